@@ -1,0 +1,22 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// A text-less button whose icon is the image, so the toolkit tints it with icon.color.
+Button {
+    id: control
+
+    property string source: ""
+    property color color: "#ffffff"
+
+    padding: 0
+    icon.source: source
+    icon.width: width
+    icon.height: height
+    icon.color: color
+
+    background: Rectangle {
+        implicitWidth: control.width
+        implicitHeight: control.height
+        color: "#00000000"
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+TextField {
+    id: control
+
+    width: 100
+    height: 40
+    verticalAlignment: TextField.AlignVCenter
+    color: enabled ? "#ffffff" : "#a0a0a0"
+    placeholderTextColor: "#a0a0a080"
+    selectedTextColor: "#a0a0a0"
+
+    background: Rectangle {
+        implicitWidth: control.width
+        implicitHeight: control.height
+        border.width: 0
+        radius: 0
+        // Index 2 means focused here (the focus flag, not active focus).
+        color: KTheme.input_colors4[!control.enabled ? 3 : control.focus ? 2 : control.hovered ? 1 : 0]
+    }
+}

@@ -1,0 +1,10 @@
+#include "demo.h"
+
+#include "demotablemodel.h"
+
+#include <QtQml/qqml.h>
+
+void korelDemoRegisterTypes()
+{
+    qmlRegisterType<DemoTableModel>("KorelDemo", 1, 0, "DemoTableModel");
+}
