@@ -139,8 +139,8 @@ Item {
         // the tooltip opens.
         function countAbove(img, b, colour) {
             var n = 0
-            for (var y = 0; y < b.y; ++y)
-                for (var x = 0; x < stage.width; ++x)
+            for (var y = Math.max(0, b.y - 80); y < b.y; ++y)
+                for (var x = Math.max(0, b.x - 40); x < Math.min(stage.width, b.x + b.width + 120); ++x)
                     if (distance(img.pixel(x, y), colour) <= 0.02)
                         ++n
             return n
