@@ -47,8 +47,8 @@ DemoListRows::DemoListRows(QObject *parent) : QObject(parent)
 void DemoListRows::setCount(int count)
 {
     count = qMax(0, count);
-    const QList<QObject *> old = m_rows;
-    QList<QObject *> rows;
+    const QList<DemoListRow *> old = m_rows;
+    QList<DemoListRow *> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i)
         rows.append(new DemoListRow(i, this));
@@ -60,4 +60,9 @@ void DemoListRows::setCount(int count)
     // Views may still hold the old rows until they have taken the new list.
     for (QObject *row : old)
         row->deleteLater();
+}
+
+QQmlListProperty<DemoListRow> DemoListRows::rows()
+{
+    return QQmlListProperty<DemoListRow>(this, &m_rows);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QList>
+#include <QObject>
+#include <QQmlListProperty>
 
 // One row object of a demo list: the fields its cells show and the selection
 // flag edit_select, each with a change signal so the cells follow.
@@ -38,24 +39,26 @@ private:
 };
 
 // Makes `count` row objects for a list view's model (an object list): built
-// in C++ because creating a hundred thousand QML objects takes seconds.
+// in C++ because creating a hundred thousand QML objects takes seconds. The
+// rows are a list property: a list view shows a QList<QObject *> as plain
+// values, with no fields for the cells to read.
 class DemoListRows : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
-    Q_PROPERTY(QList<QObject *> rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QQmlListProperty<DemoListRow> rows READ rows NOTIFY rowsChanged)
 public:
     explicit DemoListRows(QObject *parent = nullptr);
 
     int count() const { return int(m_rows.size()); }
     // Replaces every row with fresh, unselected ones.
     void setCount(int count);
-    QList<QObject *> rows() const { return m_rows; }
+    QQmlListProperty<DemoListRow> rows();
 
 signals:
     void countChanged();
     void rowsChanged();
 
 private:
-    QList<QObject *> m_rows;
+    QList<DemoListRow *> m_rows;
 };

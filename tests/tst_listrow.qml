@@ -3,6 +3,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import Korel 1.0
+import KorelDemo 1.0
 
 // Rows and cells in a list view as a user meets them: fills read back from
 // rendered pixels while hovering, clicks on the select boxes and edit links.
@@ -19,6 +20,11 @@ Item {
             for (var i = 0; i < 10; ++i)
                 append({ name: "r" + i, edit_select: false, checked: i % 2 === 0 })
         }
+    }
+
+    Component {
+        id: demoRowsComponent
+        DemoListRows {}
     }
 
     // Columns: select 0-100, text 100-245, text box 245-395, check box
@@ -189,6 +195,26 @@ Item {
             compare(box.checked, false)
             view.kselectAllDo(true)
             compare(box.checked, true, "the box follows its row after a click")
+        }
+
+        function test_objectListRows() {
+            var demo = createTemporaryObject(demoRowsComponent, root, { count: 3 })
+            view.model = demo.rows
+            compare(view.kmodelType, 0)
+            waitForRendering(view)
+            compare(cellOf(2, 1).ktext, "Item 3")
+            mouseClick(boxOf(cellOf(1, 0)))
+            compare(demo.rows[1].edit_select, true)
+            compare(view.kselectRows, 1)
+            view.kselectAllDo(true)
+            for (var i = 0; i < 3; ++i) {
+                compare(demo.rows[i].edit_select, true)
+                compare(boxOf(cellOf(i, 0)).checked, true, "box of row " + i)
+            }
+            mouseClick(boxOf(cellOf(0, 0)))
+            compare(demo.rows[0].edit_select, false)
+            compare(view.kselectRows, 2)
+            compare(view.kselectAll, false)
         }
 
         function test_selectCellPixels() {
