@@ -1,4 +1,62 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// Image button: the image keeps its own colours, only the face follows the
+// state. A binding rather than a state function, so every change shows at once.
+Rectangle {
+    id: control
+
+    width: 40
+    height: 40
+
+    property FGBGBO _kfgbgbo: KTheme.fgbgbo_icon
+    property alias iconSource: image.source
+    property alias iconWidth: image.width
+    property alias iconHeight: image.height
+    property bool hovered: mouseArea.containsMouse
+    property alias pressed: mouseArea.pressed
+    property bool kselected: false
+    property alias ktip: tip.text
+    property var ktag
+
+    signal clicked()
+
+    // The family's state index, with 2 meaning selected instead of pressed.
+    color: _kfgbgbo.bg[!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0]
+
+    Image {
+        id: image
+        anchors.centerIn: parent
+        width: 20
+        height: 32
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: control.clicked()
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        x: 0
+        width: control.width
+        height: 4
+        color: "#18AAE2"
+        visible: control.kselected
+    }
+
+    ToolTip {
+        id: tip
+        visible: control.ktip !== "" && control.hovered && !control.kselected
+        contentItem: KText {
+            text: tip.text
+        }
+        background: Rectangle {
+            color: "#000000"
+            border.width: 1
+            border.color: "#a0a0a0"
+        }
+    }
 }

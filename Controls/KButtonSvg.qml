@@ -1,4 +1,80 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// Icon button, and the base of KButton: every Button of the family shares
+// this document's state function, so the rule lives here once.
+Button {
+    id: control
+
+    width: 40
+    height: 40
+    padding: 0
+
+    property alias ktip: tipText.text
+    property var ktag
+    property real kborderWidth: 0
+    property real kborderRadius: 2
+    property bool kselected: false
+    property int iconWidth: 30
+    property int iconHeight: 30
+    property string iconSource: ""
+    property FGBGBO _kfgbgbo: KTheme.fgbgbo_icon
+    property color _kcolor
+    property color _kbgcolor
+    property color _kbocolor: KTheme.color_transparent
+    property int _kstate: 0
+
+    // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
+    // border colours leaves the border as it is. Runs on the triggers below
+    // only, so a new _kfgbgbo shows at the next change or an explicit call.
+    function _ksetState() {
+        _kstate = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+        _kcolor = _kfgbgbo.fg[_kstate]
+        _kbgcolor = _kfgbgbo.bg[_kstate]
+        if (_kfgbgbo.bo.length > 0)
+            _kbocolor = _kfgbgbo.bo[_kstate]
+    }
+    onHoveredChanged: _ksetState()
+    onPressedChanged: _ksetState()
+    onEnabledChanged: _ksetState()
+    Component.onCompleted: _ksetState()
+
+    // The style's content item draws the label in palette.buttonText and
+    // the icon in icon.color.
+    palette.buttonText: _kcolor
+    icon.source: iconSource
+    icon.width: iconWidth
+    icon.height: iconHeight
+    icon.color: _kcolor
+
+    background: Rectangle {
+        implicitWidth: control.width
+        implicitHeight: control.height
+        color: control._kbgcolor
+        border.width: control.kborderWidth
+        border.color: control._kbocolor
+        radius: control.kborderRadius
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        x: 0
+        width: control.width
+        height: 4
+        color: "#18AAE2"
+        visible: control.kselected
+    }
+
+    ToolTip {
+        visible: control.ktip !== "" && control.hovered
+        contentItem: Text {
+            id: tipText
+            color: KTheme.text_color
+        }
+        background: Rectangle {
+            color: "#000000"
+            border.width: 1
+            border.color: "#a0a0a0"
+        }
+    }
 }

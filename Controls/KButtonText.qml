@@ -1,4 +1,62 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// Text-only button. Not a Button, so it cannot inherit KButtonSvg; it keeps
+// that document's state function word for word instead.
+Rectangle {
+    id: control
+
+    width: 100
+    height: 30
+
+    property alias text: label.text
+    property bool hovered: mouseArea.containsMouse
+    property alias pressed: mouseArea.pressed
+    property var ktag
+    property int textPos: 0
+    property real kborderWidth: 1
+    property real kborderRadius: 2
+    property FGBGBO _kfgbgbo: KTheme.fgbgbo_text
+    property color _kcolor
+    property color _kbgcolor
+    property color _kbocolor: KTheme.color_transparent
+    property int _kstate: 0
+
+    signal clicked()
+
+    // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
+    // border colours leaves the border as it is. Runs on the triggers below
+    // only, so a new _kfgbgbo shows at the next change or an explicit call.
+    function _ksetState() {
+        _kstate = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+        _kcolor = _kfgbgbo.fg[_kstate]
+        _kbgcolor = _kfgbgbo.bg[_kstate]
+        if (_kfgbgbo.bo.length > 0)
+            _kbocolor = _kfgbgbo.bo[_kstate]
+    }
+    onHoveredChanged: _ksetState()
+    onPressedChanged: _ksetState()
+    onEnabledChanged: _ksetState()
+    Component.onCompleted: _ksetState()
+
+    color: _kbgcolor
+    border.width: kborderWidth
+    border.color: _kbocolor
+    radius: kborderRadius
+
+    Text {
+        id: label
+        // textPos 0 centres (a label wider than the face overflows both sides), any other value sits at 5
+        x: control.textPos === 0 ? (control.width - implicitWidth) / 2 : 5
+        anchors.verticalCenter: parent.verticalCenter
+        color: control._kcolor
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        hoverEnabled: true
+        onClicked: control.clicked()
+    }
 }

@@ -8,6 +8,8 @@ Button {
     property string source: ""
     property color color: "#ffffff"
 
+    implicitWidth: 0
+    implicitHeight: 0
     padding: 0
     icon.source: source
     icon.width: width

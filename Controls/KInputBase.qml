@@ -1,4 +1,148 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
+// One row of a property panel: a name cell, a value cell that a derived
+// input fills with its editor on completion, the name cell's tooltip and a
+// red frame over the editor while the entry breaks the input's rule.
 Item {
+    id: root
+
+    property bool krule_isInputValid: true
+    property alias kpanelNameColor: panelName.color
+    property alias kpanelNameWidth: panelName.width
+    property int kpanelNameSpacing: 4
+    property int knameMargin: 12
+    property alias kname: nameText.text
+    property alias knameFontSize: nameText.font.pixelSize
+    property alias knameColor: nameText.color
+    property alias ktip: tip.text
+    property alias kpanelValueWidth: panelValueLoader.width
+    property color kpanelValueColor: KTheme.input_colors4[0]
+    property alias kpanelValueLoader: panelValueLoader
+    property int kvalueMargin: 12
+    property bool kreadonly: false
+
+    // ---- Shared by the derived inputs ---------------------------------
+
+    // Background of a text editor; index 2 stands for focus, not pressing.
+    function _kfieldColor(field) {
+        return KTheme.input_colors4[!field.enabled ? 3 : field.focus ? 2 : field.hovered ? 1 : 0]
+    }
+
+    function _ktextColor(item) {
+        return item.enabled ? KTheme.text_color : KTheme.text_color_disabled
+    }
+
+    // Fixed-point text of a number; toFixed throws on a digit count outside
+    // 0..100, so such a count shows the plain number and says why.
+    function _kfixed(v, digits) {
+        if (digits >= 0 && digits <= 100)
+            return Number(v).toFixed(digits)
+        console.warn("Korel: kformat must lie between 0 and 100, not", digits + "; the number is shown unformatted")
+        return String(v)
+    }
+
+    // The number a numeric field's text stands for, or NaN where the text
+    // is none (or, for an integer input, lies outside the 32-bit range the
+    // property holds): such text must not replace the value.
+    function _knumber(text, integer) {
+        var v = Number(text)
+        if (integer && !(v >= -2147483648 && v <= 2147483647))
+            return NaN
+        return v
+    }
+
+    // Range rules 1 min, 2 max, 3 mid, 4 exmid, all bounds inclusive; NaN
+    // fails every comparison. Type 0 (and any unknown type) checks nothing.
+    function _kjudgeRange(type, v, min, max) {
+        switch (type) {
+        case 1: krule_isInputValid = v >= min; break
+        case 2: krule_isInputValid = v <= max; break
+        case 3: krule_isInputValid = v >= min && v <= max; break
+        case 4: krule_isInputValid = v <= min || v >= max; break
+        }
+    }
+
+    // The range rule's sentence for the tip, the bounds written by
+    // `text` (a function of a number); empty when there is no rule.
+    function _krangeSentence(type, min, max, text) {
+        var range
+        switch (type) {
+        case 0: return ""
+        case 1: range = "[" + text(min) + ", +\u221E)"; break
+        case 2: range = "(-\u221E, " + text(max) + "]"; break
+        case 3: range = "[" + text(min) + ", " + text(max) + "]"; break
+        case 4: range = "(-\u221E, " + text(min) + "], [" + text(max) + ", +\u221E)"; break
+        default:
+            console.warn("Korel: krule_rangeType", type, "is no range rule (0 none, 1 min, 2 max, 3 mid, 4 exmid); nothing is checked")
+            return ""
+        }
+        return qsTrId("ValueRange") + " " + range
+    }
+
+    // Appends a rule's explanation to the tip; run once, on completion.
+    function _kexplainRule(sentence) {
+        if (sentence !== "")
+            ktip = ktip + " " + sentence
+    }
+
+    width: kpanelNameWidth + kpanelNameSpacing + kpanelValueWidth
+    height: 32
+
+    Rectangle {
+        id: panelName
+
+        width: 100
+        height: root.height
+        color: KTheme.fill_color_5
+
+        KText {
+            id: nameText
+            x: root.knameMargin
+            anchors.verticalCenter: parent.verticalCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        ToolTip {
+            id: tip
+            // Driven by the binding alone: an invalid entry keeps its tip
+            // open while the user clicks or types elsewhere to fix it.
+            visible: text !== "" && (hoverArea.containsMouse || !root.krule_isInputValid)
+            closePolicy: Popup.NoAutoClose
+
+            contentItem: KText {
+                text: tip.text
+                color: KTheme.text_color
+            }
+            background: Rectangle {
+                color: "#000000"
+                border.width: 1
+                border.color: "#a0a0a0"
+            }
+        }
+
+        MouseArea {
+            id: hoverArea
+            anchors.fill: parent
+            hoverEnabled: root.ktip !== ""
+            acceptedButtons: Qt.NoButton // only watches the pointer
+        }
+    }
+
+    Item {
+        id: panelValueLoader
+        x: panelName.width + root.kpanelNameSpacing
+        width: 100
+        height: root.height
+    }
+
+    // Above the value cell, so it stays visible over an opaque editor.
+    Rectangle {
+        x: panelValueLoader.x
+        width: panelValueLoader.width
+        height: root.height
+        color: "#00000000"
+        border.color: "#ff0000"
+        visible: !root.krule_isInputValid
+    }
 }

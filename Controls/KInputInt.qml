@@ -1,4 +1,69 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// Integer property input: typed into a text field, stored when editing
+// finishes, judged against its range rule on every change of the text.
+KInputBase {
+    id: root
+
+    property alias kplaceholderText: field.placeholderText
+    property alias kvalidator: field.validator
+    property alias kmaximumLength: field.maximumLength
+    property int kvalue: 0
+    property int krule_rangeType: 0
+    property int krule_rangeMin: 0
+    property int krule_rangeMax: 0
+
+    function model2view() {
+        field.text = String(kvalue)
+        field.edited = false
+    }
+
+    function init(v) {
+        if (v === kvalue)
+            return
+        kvalue = v
+        model2view()
+    }
+
+    onKvalueChanged: model2view()
+
+    Component.onCompleted: {
+        field.parent = kpanelValueLoader
+        model2view()
+        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, String))
+    }
+
+    TextField {
+        id: field
+
+        // Typed by the user since the value was last shown.
+        property bool edited: false
+
+        width: parent.width
+        height: parent.height
+        readOnly: root.kreadonly
+        verticalAlignment: TextInput.AlignVCenter
+        leftPadding: root.kvalueMargin
+        color: root._ktextColor(field)
+        background: Rectangle {
+            color: root._kfieldColor(field)
+        }
+
+        onTextChanged: root._kjudgeRange(root.krule_rangeType, Number(text), root.krule_rangeMin, root.krule_rangeMax)
+        onTextEdited: edited = true
+        onEditingFinished: {
+            // Return or focus loss without typing leaves the value alone.
+            if (!edited)
+                return
+            edited = false
+            var v = root._knumber(text, true)
+            if (!isNaN(v))
+                root.kvalue = v
+            // Text that is no number, or a fraction the property truncated,
+            // gives way to the value actually held.
+            if (root.kvalue !== v)
+                root.model2view()
+        }
+    }
 }

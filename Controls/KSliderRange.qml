@@ -1,4 +1,6 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// The toolkit's range slider in the application style's look.
+RangeSlider {
 }

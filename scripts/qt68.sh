@@ -21,13 +21,12 @@ DIR=$CACHE/trixie-qt68
 STAMP=$DIR/.korel-ready
 MIRROR=${KOREL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
-# Bump when PACKAGES changes: a ready root with an older stamp gets the new
-# packages installed on top instead of being rebuilt.
-PKG_VERSION=1
-PACKAGES=(cmake g++ make ninja-build pkg-config
-          qt6-base-dev qt6-declarative-dev qt6-svg-dev
-          qt6-declarative-dev-tools qt6-tools-dev-tools qt6-qpa-plugins
-          xauth xvfb fonts-dejavu-core)   # plus every qml6-module-* (below)
+# Bump when the package list changes: a root with another stamp is rebuilt.
+PKG_VERSION=2
+# The same packages as on the host (setup.sh), plus what a bare root lacks.
+# shellcheck source=setup.sh
+source "$SRC/scripts/setup.sh"
+PACKAGES=("${korel_packages[@]}" ninja-build pkg-config qt6-qpa-plugins xauth xvfb)
 
 say() { echo "qt68: $*" >&2; }
 
@@ -59,11 +58,8 @@ host_tools() {
 install_packages() {
     say "apt-get update inside the root"
     in_root "${APT[@]}" update >&2
-    local mods
-    mods=$(in_root apt-cache search --names-only '^qml6-module-' | cut -d' ' -f1 | sort)
-    say "installing Qt 6 dev packages and $(wc -w <<<"$mods") qml6-module-* packages"
-    # shellcheck disable=SC2086  # mods is a whitespace separated list
-    in_root "${APT[@]}" install "${PACKAGES[@]}" $mods >&2
+    say "installing ${#PACKAGES[@]} packages"
+    in_root "${APT[@]}" install "${PACKAGES[@]}" >&2
     in_root apt-get clean
 }
 
@@ -80,14 +76,11 @@ ensure() {
 
 build() {
     local t0=$SECONDS
-    if [ -f "$STAMP" ]; then
-        say "updating package set in $DIR"
-    else
-        # No stamp means a previous attempt died half way: start over.
-        [ -e "$DIR" ] && { say "removing incomplete root $DIR"; rm -rf --one-file-system "$DIR"; }
-        say "debootstrap trixie into $DIR"
-        debootstrap --variant=minbase trixie "$DIR" "$MIRROR" >&2
-    fi
+    # No stamp means a previous attempt died half way, another one an older
+    # package set: start over either way, so the root holds just the list.
+    [ -e "$DIR" ] && { say "removing old or incomplete root $DIR"; rm -rf --one-file-system "$DIR"; }
+    say "debootstrap trixie into $DIR"
+    debootstrap --variant=minbase trixie "$DIR" "$MIRROR" >&2
     install_packages
     echo "$PKG_VERSION" >"$STAMP"
     say "root ready ($((SECONDS - t0)) s): $DIR"

@@ -1,0 +1,221 @@
+// styles: Basic Fusion
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtTest 1.2
+import Korel 1.0
+
+Item {
+    id: root
+    width: 400
+    height: 200
+
+    // Everything under test sits in this frame at 0,0, so grabImage(frame)
+    // crops nothing away.
+    Rectangle {
+        id: frame
+        width: 400
+        height: 200
+        color: "#000000"
+    }
+
+    // An input of the application's own, made the way the module's are: an
+    // opaque editor moved into the value cell on completion.
+    Component {
+        id: rowComponent
+        KInputBase {
+            id: row
+            y: 100
+            property alias editor: editor
+            Component.onCompleted: editor.parent = kpanelValueLoader
+            Rectangle {
+                id: editor
+                width: parent.width
+                height: parent.height
+                color: "#00ff00"
+            }
+        }
+    }
+
+    TestCase {
+        name: "InputBase"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/)
+            mouseMove(root, 390, 10) // away from every row
+        }
+
+        function make(props) {
+            var row = createTemporaryObject(rowComponent, frame, props || {})
+            verify(row)
+            return row
+        }
+
+        function nameCell(row) { return row.children[0] }
+
+        function tipOf(row) {
+            var data = nameCell(row).data
+            for (var i = 0; i < data.length; ++i) {
+                if (data[i] instanceof ToolTip)
+                    return data[i]
+            }
+            return null
+        }
+
+        function hoverAreaOf(row) {
+            var kids = nameCell(row).children
+            for (var i = 0; i < kids.length; ++i) {
+                if (kids[i] instanceof MouseArea)
+                    return kids[i]
+            }
+            return null
+        }
+
+        function frameOf(row) { return row.children[2] }
+
+        function pixel(x, y) {
+            var image = grabImage(frame)
+            return String(image.pixel(x, y)).toLowerCase()
+        }
+
+        function test_defaultGeometry() {
+            var row = make()
+            compare(row.width, 204)
+            compare(row.height, 32)
+            compare(nameCell(row).x, 0)
+            compare(nameCell(row).width, 100)
+            compare(nameCell(row).height, 32)
+            compare(row.kpanelValueLoader.x, 104)
+            compare(row.kpanelValueLoader.width, 100)
+            compare(row.kpanelValueLoader.height, 32)
+            compare(frameOf(row).x, 104)
+            compare(frameOf(row).width, 100)
+            compare(frameOf(row).height, 32)
+            compare(row.editor.width, 100)
+            compare(row.editor.height, 32)
+            compare(row.kpanelNameSpacing, 4)
+            compare(row.knameMargin, 12)
+            compare(row.kvalueMargin, 12)
+            compare(row.kreadonly, false)
+            compare(row.krule_isInputValid, true)
+            verify(Qt.colorEqual(row.kpanelNameColor, "#515A65"))
+            verify(Qt.colorEqual(row.kpanelValueColor, "#303040"))
+            verify(Qt.colorEqual(row.knameColor, "#E5EAF3"))
+        }
+
+        function test_sizesFollow() {
+            var row = make()
+            row.kpanelNameWidth = 150
+            row.kpanelNameSpacing = 10
+            row.kpanelValueWidth = 120
+            compare(row.width, 280)
+            compare(row.kpanelValueLoader.x, 160)
+            compare(frameOf(row).x, 160)
+            compare(frameOf(row).width, 120)
+            compare(row.editor.width, 120)
+
+            // Writing the row's width replaces the bound width only.
+            row.width = 400
+            compare(nameCell(row).width, 150)
+            compare(row.kpanelValueLoader.width, 120)
+            row.kpanelValueWidth = 60
+            compare(row.width, 400)
+
+            row.height = 50
+            compare(nameCell(row).height, 50)
+            compare(row.kpanelValueLoader.height, 50)
+            compare(row.editor.height, 50)
+            compare(frameOf(row).height, 50)
+        }
+
+        function test_nameText() {
+            var row = make({ kname: "Opacity" })
+            var text = nameCell(row).children[0]
+            compare(text.text, "Opacity")
+            compare(text.x, 12)
+            compare(text.y + text.height / 2, 16)
+            row.knameMargin = 20
+            compare(text.x, 20)
+            row.knameFontSize = 20
+            compare(text.font.pixelSize, 20)
+        }
+
+        // A name wider than its cell runs on unclipped, under the editor.
+        function test_longNameUnderEditor() {
+            var row = make({ kname: "A name far wider than the name cell", knameColor: "#ffffff" })
+            var text = nameCell(row).children[0]
+            compare(text.elide, Text.ElideNone)
+            verify(text.width > 104)
+            verify(!nameCell(row).clip)
+            waitForRendering(frame)
+            compare(pixel(150, 116), "#00ff00")
+        }
+
+        function test_emptyTipNeverShows() {
+            var row = make()
+            compare(hoverAreaOf(row).hoverEnabled, false)
+            row.krule_isInputValid = false
+            mouseMove(row, 50, 16)
+            compare(tipOf(row).visible, false)
+        }
+
+        function test_tipOnHoverOfNameCellOnly() {
+            var row = make({ ktip: "Help" })
+            var tip = tipOf(row)
+            compare(hoverAreaOf(row).hoverEnabled, true)
+            compare(tip.visible, false)
+            mouseMove(row, 50, 16)
+            tryCompare(tip, "visible", true)
+            compare(tip.contentItem.text, "Help")
+            verify(Qt.colorEqual(tip.contentItem.color, "#E5EAF3"))
+            verify(Qt.colorEqual(tip.background.color, "#000000"))
+            verify(Qt.colorEqual(tip.background.border.color, "#a0a0a0"))
+            compare(tip.background.border.width, 1)
+            mouseMove(row, 102, 16) // the gap
+            tryCompare(tip, "visible", false)
+            mouseMove(row, 150, 16) // the value cell
+            compare(tip.visible, false)
+        }
+
+        function test_invalidShowsTipAndFrameWithoutHover() {
+            var row = make({ ktip: "Help" })
+            var tip = tipOf(row)
+            compare(frameOf(row).visible, false)
+            row.krule_isInputValid = false
+            compare(tip.visible, true)
+            compare(frameOf(row).visible, true)
+            // A click elsewhere does not close it while the entry is invalid.
+            mouseClick(frame, 300, 150)
+            compare(tip.visible, true)
+            row.krule_isInputValid = true
+            compare(tip.visible, false)
+            compare(frameOf(row).visible, false)
+        }
+
+        function test_validAgainWhileHovered() {
+            var row = make({ ktip: "Help", krule_isInputValid: false })
+            var tip = tipOf(row)
+            mouseMove(row, 50, 16)
+            row.krule_isInputValid = true
+            compare(tip.visible, true)
+            mouseMove(row, 150, 16)
+            tryCompare(tip, "visible", false)
+        }
+
+        // The red frame is drawn over the opaque editor.
+        function test_framePixels() {
+            var row = make({ krule_isInputValid: false })
+            waitForRendering(frame)
+            compare(pixel(104, 116), "#ff0000")
+            compare(pixel(203, 116), "#ff0000")
+            compare(pixel(150, 100), "#ff0000")
+            compare(pixel(150, 131), "#ff0000")
+            compare(pixel(150, 116), "#00ff00")
+            compare(pixel(102, 116), "#000000") // the gap shows what lies behind
+            compare(pixel(50, 116), "#515a65")
+            row.krule_isInputValid = true
+            waitForRendering(frame)
+            compare(pixel(104, 116), "#00ff00")
+        }
+    }
+}
