@@ -1,4 +1,35 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
 Item {
+    id: control
+
+    property KListView kview
+    property alias kchecked: box.checked
+
+    width: 40
+    height: 40
+
+    CheckBox {
+        id: box
+        anchors.centerIn: parent
+        indicator: Rectangle {
+            x: box.leftPadding
+            y: (box.height - height) / 2
+            implicitWidth: 20
+            implicitHeight: 20
+            radius: 3
+            color: "white"
+
+            Rectangle {
+                x: 4
+                y: 4
+                width: 12
+                height: 12
+                radius: 2
+                color: box.checked ? "#4087F0" : "#00000000"
+                visible: box.checked
+            }
+        }
+    }
 }

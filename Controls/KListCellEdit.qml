@@ -1,4 +1,43 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
 Item {
+    id: control
+
+    property KListView kview
+    property var keditNames: []
+    property var keditColors: []
+    property int krow: index
+
+    signal clicked(int index)
+
+    width: 100
+    height: 40
+
+    Row {
+        x: control.kview ? control.kview.kmargin : 0
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: control.kview ? control.kview.kmargin : 0
+
+        Repeater {
+            model: control.keditNames
+
+            KText {
+                text: modelData
+                // A link without a colour of its own keeps the text colour.
+                color: control.keditColors && index < control.keditColors.length
+                       ? control.keditColors[index] : KTheme.text_color
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        control.kview.kcurrentRow = control.krow
+                        control.clicked(index)
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,4 +1,19 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
 Item {
+    id: control
+
+    property KListView kview
+    property alias ktext: label.text
+    property alias ktextColor: label.color
+
+    width: 100
+    height: 40
+
+    KText {
+        id: label
+        x: control.kview ? control.kview.kmargin : 0
+        anchors.verticalCenter: parent.verticalCenter
+    }
 }

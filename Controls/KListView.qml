@@ -1,4 +1,234 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+Rectangle {
+    id: root
+
+    property int kcolumnSpacing: 5
+    property int krowHeight: 40
+    property int kheaderHeight: 30
+    property var kcolumnWidthArray
+    property var kcolumnNameArray
+    // Kept as the application gave it: the list copies a JavaScript array, and
+    // flags written through that copy would be lost.
+    property var model
+    property alias delegate: list.delegate
+    property alias kcurrentRow: list.currentIndex
+    property int khoverRow: -1
+    readonly property real kheadWidth: width - ((kcolumnNameArray ? kcolumnNameArray.length : 0) - 1) * kcolumnSpacing
+    property alias ksection: list.section
+    property real kmargin: 12
+    property bool kselectEnable: false
+    property bool kselectAll: false
+    property int kselectRows: 0
+    property int kmodelType: 0
+
+    // A table view wears a list view without rows as its header: it sets these
+    // to its own look and takes the select-all clicks itself.
+    property Item _kselectView: root
+    property color _kselectColor: KTheme.color_primary
+    property color _kseparatorColor: KTheme.border_color_light
+
+    // Pixels above 1, weights otherwise; weights share what the pixels leave.
+    function getColumnWidth(col) {
+        var widths = kcolumnWidthArray
+        var w = widths ? widths[col] : undefined
+        if (typeof w !== "number") {
+            console.warn("KListView: no width for column " + col + " in kcolumnWidthArray")
+            return 0
+        }
+        if (w > 1)
+            return w
+        var pixels = 0
+        var weights = 0
+        for (var i = 0; i < widths.length; ++i) {
+            if (widths[i] > 1)
+                pixels += widths[i]
+            else
+                weights += widths[i]
+        }
+        return weights === 0 ? 0 : (width - pixels) * w / weights
+    }
+
+    function kselectUpdate() {
+        var m = model
+        var all = 0
+        var sel = 0
+        var i
+        if (kmodelType === 1) {
+            all = (m && m.count) || 0
+            for (i = 0; i < all; ++i)
+                if (m.get(i).edit_select)
+                    ++sel
+        } else {
+            all = (m && m.length) || 0
+            for (i = 0; i < all; ++i)
+                if (m[i].edit_select)
+                    ++sel
+        }
+        kselectRows = sel
+        kselectAll = all > 0 && sel === all
+    }
+
+    function kselectAllDo(b) {
+        var m = model
+        var all = 0
+        var i
+        if (kmodelType === 1) {
+            all = (m && m.count) || 0
+            // setProperty also creates the role on rows that lack it.
+            for (i = 0; i < all; ++i)
+                m.setProperty(i, "edit_select", b)
+        } else {
+            all = (m && m.length) || 0
+            for (i = 0; i < all; ++i)
+                m[i].edit_select = b
+        }
+        kselectAll = b
+        kselectRows = b ? all : 0
+    }
+
+    function updateSelect(row, value) {
+        if (kmodelType === 1)
+            model.setProperty(row, "edit_select", value)
+        else
+            model[row].edit_select = value
+        kselectUpdate()
+    }
+
+    function layoutHead() {
+        var names = kcolumnNameArray || []
+        var cells = rowHead.children
+        for (var i = 0; i < cells.length; ++i) {
+            cells[i].width = getColumnWidth(i)
+            cells[i].head = i < names.length ? names[i] : ""
+        }
+    }
+
+    function initHead() {
+        while (rowHead.children.length > 0) {
+            var old = rowHead.children[0]
+            old.parent = null
+            old.destroy()
+        }
+        var n = kcolumnNameArray ? kcolumnNameArray.length : 0
+        var i = 0
+        if (kselectEnable) {
+            comHeadSelect.createObject(rowHead)
+            i = 1
+        }
+        for (; i < n; ++i)
+            comHead.createObject(rowHead)
+        layoutHead()
+    }
+
+    color: KTheme.background_color
+
+    onModelChanged: {
+        if (model === null || model === undefined)
+            return
+        kmodelType = model.length !== undefined ? 0 : model.count !== undefined ? 1 : 0
+    }
+    Component.onCompleted: initHead()
+
+    Column {
+        anchors.fill: parent
+
+        Rectangle {
+            width: root.width
+            height: root.kheaderHeight
+            color: KTheme.form_color_head
+
+            Row {
+                id: rowHead
+                anchors.fill: parent
+                onWidthChanged: root.layoutHead()
+            }
+
+            Rectangle {
+                y: parent.height - 1
+                width: parent.width
+                height: 1
+                color: KTheme.border_color
+            }
+        }
+
+        ListView {
+            id: list
+            width: root.width
+            height: root.height - root.kheaderHeight
+            clip: true
+            model: root.model
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
+
+    Component {
+        id: comHeadSelect
+
+        Row {
+            property alias head: title.text
+
+            height: root.kheaderHeight
+            leftPadding: root.kmargin
+
+            CheckBox {
+                id: box
+                anchors.verticalCenter: parent.verticalCenter
+                checked: root.kselectAll
+                indicator: Rectangle {
+                    x: box.leftPadding
+                    y: box.topPadding + (box.availableHeight - height) / 2
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    radius: 2
+                    border.width: box.checked ? 0 : 1
+                    border.color: KTheme.text_color
+                    color: box.checked ? root._kselectColor : KTheme.color_transparent
+
+                    Image {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        sourceSize: Qt.size(16, 16)
+                        source: "qrc:/Controls/Icons/check.svg"
+                        visible: box.checked
+                    }
+                }
+                onToggled: root._kselectView.kselectAllDo(checked)
+            }
+
+            KText {
+                id: title
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    Component {
+        id: comHead
+
+        Item {
+            property alias head: title.text
+
+            height: root.kheaderHeight
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 2
+                height: 24
+                color: root._kseparatorColor
+            }
+
+            KText {
+                id: title
+                x: root.kmargin
+                width: parent.width - root.kmargin
+                anchors.verticalCenter: parent.verticalCenter
+                font.bold: true
+                font.pointSize: KTheme.font_size
+                elide: Text.ElideRight
+            }
+        }
+    }
 }

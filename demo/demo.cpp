@@ -1,5 +1,6 @@
 #include "demo.h"
 
+#include "demolistrows.h"
 #include "demotablemodel.h"
 
 #include <QtQml/qqml.h>
@@ -7,4 +8,5 @@
 void korelDemoRegisterTypes()
 {
     qmlRegisterType<DemoTableModel>("KorelDemo", 1, 0, "DemoTableModel");
+    qmlRegisterType<DemoListRows>("KorelDemo", 1, 0, "DemoListRows");
 }
