@@ -17,6 +17,9 @@ KInputBase {
     function model2view() {
         field.text = String(kvalue)
         field.edited = false
+        // The text may already show this value, set before the rule's
+        // settings were: judge it here too, not only when the text changes.
+        _kjudgeRange(krule_rangeType, kvalue, krule_rangeMin, krule_rangeMax)
     }
 
     function init(v) {

@@ -29,6 +29,9 @@ Item {
     Component { id: floatComponent; KInputFloat {} }
     Component { id: sliderComponent; KInputFloatSlider {} }
     Component { id: validatorComponent; IntValidator { bottom: 0; top: 10 } }
+    // The value written after the rule, as an application may declare it.
+    Component { id: ruleFirstInt; KInputInt { krule_rangeType: 3; krule_rangeMin: 1; krule_rangeMax: 9; kvalue: 12 } }
+    Component { id: ruleFirstFloat; KInputFloat { krule_rangeType: 3; krule_rangeMin: 1; krule_rangeMax: 9; kvalue: 12 } }
 
     SignalSpy { id: valueSpy; signalName: "kvalueChanged" }
 
@@ -289,6 +292,17 @@ Item {
             compare(tipOf(input).visible, true)
             waitForRendering(frame)
             compare(pixel(104, 16), "#ff0000")
+        }
+
+        // However the application orders its declarations.
+        function test_invalidDeclaredValue_data() {
+            return [ { tag: "int", component: ruleFirstInt }, { tag: "float", component: ruleFirstFloat } ]
+        }
+
+        function test_invalidDeclaredValue(data) {
+            var input = make(data.component)
+            compare(input.krule_isInputValid, false)
+            compare(invalidFrameOf(input).visible, true)
         }
 
         // A value outside the range stays marked although its rounded text
