@@ -106,8 +106,12 @@ Item {
         ToolTip {
             id: tip
             // Driven by the binding alone: an invalid entry keeps its tip
-            // open while the user clicks or types elsewhere to fix it.
-            visible: text !== "" && (hoverArea.containsMouse || !root.krule_isInputValid)
+            // open while the user clicks or types elsewhere to fix it. Only
+            // a row that is shown in a window opens it: a hidden row's tip
+            // would float over other content, and one asked to open before
+            // the row reaches its window would never open.
+            visible: text !== "" && (hoverArea.containsMouse
+                                     || !root.krule_isInputValid && root.visible && root.Window.window !== null)
             closePolicy: Popup.NoAutoClose
 
             contentItem: KText {

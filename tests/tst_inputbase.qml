@@ -16,6 +16,11 @@ Item {
         width: 400
         height: 200
         color: "#000000"
+
+        Item {
+            id: hidden
+            visible: false
+        }
     }
 
     // An input of the application's own, made the way the module's are: an
@@ -190,6 +195,21 @@ Item {
             row.krule_isInputValid = true
             compare(tip.visible, false)
             compare(frameOf(row).visible, false)
+        }
+
+        // The tip of an invalid row opens only while the row can be seen,
+        // including a row that reaches its window after completion.
+        function test_invalidTipFollowsVisibility() {
+            var row = createTemporaryObject(rowComponent, null, { ktip: "Help" })
+            var tip = tipOf(row)
+            row.krule_isInputValid = false
+            compare(tip.visible, false)
+            row.parent = hidden
+            compare(tip.visible, false)
+            hidden.visible = true
+            tryCompare(tip, "opened", true)
+            hidden.visible = false
+            compare(tip.visible, false)
         }
 
         function test_validAgainWhileHovered() {
