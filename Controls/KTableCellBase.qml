@@ -15,9 +15,18 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: control.kview.kcurrentRow = row
-        onEntered: control.kview.khoverRow = row
-        // Another row may have entered already: leave its index alone.
-        onExited: if (control.kview.khoverRow === row) control.kview.khoverRow = -1
+        onEntered: {
+            control.kview._khoverCell = control
+            control.kview.khoverRow = row
+        }
+        // Another cell, of this row or another, may have entered already.
+        onExited: {
+            if (control.kview._khoverCell !== control)
+                return
+            control.kview._khoverCell = null
+            if (control.kview.khoverRow === row)
+                control.kview.khoverRow = -1
+        }
     }
 
     Rectangle {
