@@ -1,4 +1,136 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Shapes 1.0
 
-Item {
+// Takes a list of objects carrying the textRole field (default "name") or, with textRole "",
+// a plain array of values; both must have a length, and an empty one disables the box.
+ComboBox {
+    id: control
+
+    property bool kshowIndicator: true
+    property bool kshowCount: false
+    property alias ktip: tipText.text
+
+    // A missing model has no length either: guard it so it disables instead of raising a TypeError.
+    enabled: !!model && model.length > 0
+    textRole: "name"
+
+    background: Rectangle {
+        border.width: 0
+        radius: 0
+        color: control.hovered ? "#373737" : "#272727"
+    }
+
+    contentItem: Text {
+        leftPadding: 10
+        text: control.displayText
+        font: control.font
+        color: "#ffffff"
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    indicator: Row {
+        anchors.right: control.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: control.verticalCenter
+        spacing: 4
+        visible: control.kshowIndicator
+
+        Shape {
+            width: 30
+            height: 20
+
+            ShapePath {
+                fillColor: "#ffffff"
+                strokeColor: "transparent"
+                startX: 8; startY: 5
+                PathLine { x: 22; y: 5 }
+                PathLine { x: 15; y: 12 }
+            }
+        }
+
+        Rectangle {
+            width: 30
+            height: 20
+            radius: 5
+            border.width: 1
+            border.color: control.hovered ? "#cccccc" : "#00000000"
+            color: control.hovered ? "#00000000" : "#cccccc"
+            visible: control.kshowCount
+
+            Text {
+                anchors.centerIn: parent
+                text: control.model && control.model.length !== undefined ? control.model.length : ""
+                color: control.hovered ? "#ffffff" : "#000000"
+            }
+        }
+    }
+
+    delegate: ItemDelegate {
+        id: row
+        required property var model
+        required property var modelData
+        required property int index
+
+        width: control.width
+        height: control.height
+        highlighted: control.highlightedIndex === index
+
+        background: Rectangle {
+            color: row.highlighted ? "#48484f" : "#2f2f37"
+
+            Rectangle {
+                width: 4
+                height: control.height
+                color: "#18AAE2"
+                visible: row.highlighted
+            }
+        }
+
+        contentItem: Text {
+            // The entries of an array are not roles of the row's model, so read them from modelData.
+            text: control.textRole === "" ? row.modelData
+                  : Array.isArray(control.model) ? row.modelData[control.textRole]
+                  : row.model[control.textRole]
+            font: control.font
+            color: "#ffffff"
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    popup: Popup {
+        id: dropDown
+        y: control.height
+        width: control.width
+        height: contentItem.implicitHeight
+        padding: 0
+
+        background: Rectangle {
+            color: "#2f2f37"
+        }
+
+        // As tall as all its rows; the rows are created afresh on every opening.
+        contentItem: ListView {
+            width: control.width
+            implicitHeight: contentHeight
+            clip: true
+            model: dropDown.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+
+    ToolTip {
+        visible: tipText.text !== "" && control.hovered && !dropDown.visible
+        contentItem: KText {
+            id: tipText
+        }
+        background: Rectangle {
+            color: "#000000"
+            border.width: 1
+            border.color: "#a0a0a0"
+        }
+    }
 }

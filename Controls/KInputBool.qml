@@ -1,4 +1,66 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// Boolean property input: a check box on a filled cell, written back on
+// every toggle.
+KInputBase {
+    id: root
+
+    property bool kvalue: false
+
+    function model2view() {
+        check.checked = kvalue
+    }
+
+    function init(v) {
+        if (v === kvalue)
+            return
+        kvalue = v
+        model2view()
+    }
+
+    onKvalueChanged: model2view()
+
+    Component.onCompleted: {
+        cell.parent = kpanelValueLoader
+        model2view()
+    }
+
+    Rectangle {
+        id: cell
+
+        width: parent.width
+        height: parent.height
+        color: KTheme.input_colors4[root.enabled ? 0 : 3]
+
+        CheckBox {
+            id: check
+
+            x: root.kvalueMargin
+            y: 0
+            enabled: !root.kreadonly
+            text: ""
+
+            // Refreshing from kvalue writes the same value back: no change.
+            onCheckedChanged: root.kvalue = checked
+
+            // Same look in every state; read-only only refuses clicks.
+            indicator: Rectangle {
+                x: 0
+                y: root.height / 2 - height / 2
+                implicitWidth: 16
+                implicitHeight: 16
+                radius: 2
+                border.width: check.checked ? 0 : 1
+                border.color: KTheme.text_color
+                color: check.checked ? "#4087F0" : "#00000000"
+
+                Image {
+                    anchors.centerIn: parent
+                    source: "qrc:/Controls/Icons/check.svg"
+                    visible: check.checked
+                }
+            }
+        }
+    }
 }

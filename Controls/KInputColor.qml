@@ -1,4 +1,24 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// Colour property input: the value is the colour of the picker in the
+// value cell, written by the picker itself.
+KInputBase {
+    id: root
+
+    property alias kvalue: picker.kcolor
+
+    function init(v) {
+        if (v === kvalue)
+            return
+        kvalue = v
+    }
+
+    Component.onCompleted: picker.parent = kpanelValueLoader
+
+    KColorPicker {
+        id: picker
+        width: parent.width
+        height: parent.height
+    }
 }

@@ -1,4 +1,136 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+// Choice among options: objects with a text field (named by ktextRole) and
+// an integer `value`, or, with an empty ktextRole, plain entries chosen by
+// index.
+KInputBase {
+    id: root
+
+    property var koptions: []
+    property int kvalue: -1
+    property alias ktextRole: box.textRole
+
+    // The option for kvalue: its index (plain entries) or the first option
+    // whose value is strictly equal; -1 where none matches.
+    function model2view() {
+        var index = -1
+        if (ktextRole === "") {
+            index = kvalue
+        } else {
+            for (var i = 0; i < koptions.length; ++i) {
+                if (koptions[i].value === kvalue) {
+                    index = i
+                    break
+                }
+            }
+        }
+        box.currentIndex = index
+    }
+
+    function init(v) {
+        if (v === kvalue)
+            return
+        kvalue = v
+        model2view()
+    }
+
+    // Text of an option in the list and in the closed box.
+    function _koptionText(option) {
+        return ktextRole === "" ? option : option[ktextRole]
+    }
+
+    Component.onCompleted: {
+        box.parent = kpanelValueLoader
+        model2view()
+    }
+
+    ComboBox {
+        id: box
+
+        width: parent.width
+        height: parent.height
+        enabled: !root.kreadonly
+        textRole: "name"
+        model: root.koptions
+        rightPadding: 8
+
+        // A choice by the user, by click or keyboard; setting the index
+        // from kvalue is none, so the refresh never writes back.
+        onActivated: function(index) {
+            root.kvalue = root.ktextRole === "" ? index : root.koptions[index].value
+        }
+
+        contentItem: KText {
+            leftPadding: root.kvalueMargin
+            text: box.currentIndex < 0 ? "" : box.displayText
+            color: root._ktextColor(box)
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+
+        background: Rectangle {
+            color: KTheme.input_colors4[!box.enabled ? 3 : box.hovered ? 1 : 0]
+        }
+
+        indicator: Image {
+            x: box.width - width - box.rightPadding
+            y: box.topPadding + (box.availableHeight - height) / 2
+            source: "qrc:/Controls/Icons/menu-down.svg"
+            rotation: box.popup.visible ? -180 : 0
+        }
+
+        delegate: ItemDelegate {
+            required property var model
+            required property var modelData
+            required property int index
+
+            width: box.width
+            height: box.height
+            contentItem: KText {
+                width: box.width
+                leftPadding: 6
+                text: root._koptionText(modelData)
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                color: KTheme.dropdown_colors4[box.currentIndex === index ? 2 : box.highlightedIndex === index ? 1 : 0]
+            }
+        }
+
+        popup: Popup {
+            y: box.height
+            width: box.width
+            padding: 1
+            height: contentItem.implicitHeight + 2
+            // Kept inside the window, so a long list scrolls instead of
+            // running off the bottom with entries out of reach.
+            topMargin: 0
+            bottomMargin: 0
+
+            contentItem: Column {
+                width: box.width
+                spacing: 0
+
+                ListView {
+                    width: box.width - 2
+                    height: Math.min(implicitHeight, box.Window.height - 2)
+                    clip: true
+                    implicitHeight: contentHeight + 2
+                    model: box.delegateModel
+                    currentIndex: box.highlightedIndex
+                    ScrollIndicator.vertical: ScrollIndicator {
+                    }
+                }
+            }
+
+            background: Rectangle {
+                color: root.kpanelValueColor
+                border.width: 1
+                // A factor below 1 makes Qt.darker brighten, by about 11 %.
+                border.color: Qt.darker(root.kpanelValueColor, 0.9)
+            }
+        }
+    }
 }

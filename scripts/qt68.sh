@@ -21,12 +21,14 @@ DIR=$CACHE/trixie-qt68
 STAMP=$DIR/.korel-ready
 MIRROR=${KOREL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
-# Bump when the package list changes: a root with another stamp is rebuilt.
-PKG_VERSION=2
+# Bump when the package list changes: a ready root with an older stamp gets
+# the new packages installed on top.
+PKG_VERSION=4
 # The same packages as on the host (setup.sh), plus what a bare root lacks.
 # shellcheck source=setup.sh
 source "$SRC/scripts/setup.sh"
-PACKAGES=("${korel_packages[@]}" ninja-build pkg-config qt6-qpa-plugins xauth xvfb)
+# Debian 13 splits the platform and SVG image plugins out of the libraries.
+PACKAGES=("${korel_packages[@]}" ninja-build pkg-config qt6-qpa-plugins qt6-svg-plugins xauth xvfb)
 
 say() { echo "qt68: $*" >&2; }
 
@@ -76,11 +78,14 @@ ensure() {
 
 build() {
     local t0=$SECONDS
-    # No stamp means a previous attempt died half way, another one an older
-    # package set: start over either way, so the root holds just the list.
-    [ -e "$DIR" ] && { say "removing old or incomplete root $DIR"; rm -rf --one-file-system "$DIR"; }
-    say "debootstrap trixie into $DIR"
-    debootstrap --variant=minbase trixie "$DIR" "$MIRROR" >&2
+    if [ -f "$STAMP" ]; then
+        say "updating package set in $DIR"
+    else
+        # No stamp means a previous attempt died half way: start over.
+        [ -e "$DIR" ] && { say "removing incomplete root $DIR"; rm -rf --one-file-system "$DIR"; }
+        say "debootstrap trixie into $DIR"
+        debootstrap --variant=minbase trixie "$DIR" "$MIRROR" >&2
+    fi
     install_packages
     echo "$PKG_VERSION" >"$STAMP"
     say "root ready ($((SECONDS - t0)) s): $DIR"

@@ -4,8 +4,11 @@
 set -euo pipefail
 
 korel_packages=(
-    cmake g++ make
+    cmake g++ ninja-build
     qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-declarative-dev-tools
+    # The benchmarks count objects through Qt's private hooks; with only part of the
+    # private headers present, Qt's CMake packages point at missing directories.
+    qt6-base-private-dev qt6-declarative-private-dev
     qml-qt6
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-templates
