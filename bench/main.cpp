@@ -531,7 +531,8 @@ public:
             for (QObject *o : std::as_const(census::live)) {
                 if (qobject_cast<QQuickItem *>(o))
                     ++items;
-                ++byType[typeName(o)];
+                // The instances' own roots are named after the inline documents.
+                ++byType[o->parent() == container ? QStringLiteral("(the instance itself)") : typeName(o)];
             }
             r.objects = double(census::live.size()) / n;
             r.items = double(items) / n;
@@ -687,11 +688,19 @@ private:
 
 // ---------------------------------------------------------------- cold start
 
-QString pageText(bool korel, const QStringList &skip)
+// The pages: "korel" holds our types, "qtquick" the counterparts; "import"
+// is the counterparts' page importing Korel too, and "theme" that page with
+// one binding to the theme, which tell what loading the plugin and creating
+// the theme add.
+const QStringList kColdVariants{QStringLiteral("korel"), QStringLiteral("qtquick"), QStringLiteral("import"),
+                                QStringLiteral("theme")};
+
+QString pageText(const QString &variant, const QStringList &skip)
 {
+    const bool korel = variant == QLatin1String("korel");
     QString text = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Qt.labs.qmlmodels\n"
                                   "import KorelDemo 1.0\n");
-    if (korel)
+    if (variant != QLatin1String("qtquick"))
         text += QStringLiteral("import Korel 1.0\n");
     text += QStringLiteral(R"(
 Window {
@@ -712,6 +721,8 @@ Window {
                     QStringLiteral("@ICON@"), QUrl::fromLocalFile(QStringLiteral(KOREL_ICON_FILE)).toString());
         text += QLatin1Char('\n');
     }
+    if (variant == QLatin1String("theme"))
+        text += QStringLiteral("Rectangle { width: 4; height: 4; color: KTheme.text_color }\n");
     text += QStringLiteral("    }\n}\n");
     return text;
 }
@@ -719,11 +730,11 @@ Window {
 // Child process: engine creation to first frame of the page, in ms, on stdout.
 int coldStart(const QString &variant, const QStringList &skip)
 {
-    if (variant != QLatin1String("korel") && variant != QLatin1String("qtquick")) {
-        std::fprintf(stderr, "korel-bench: --cold-start takes korel or qtquick\n");
+    if (!kColdVariants.contains(variant)) {
+        std::fprintf(stderr, "korel-bench: --cold-start takes one of %s\n", qPrintable(kColdVariants.join(QLatin1Char(' '))));
         return 2;
     }
-    const QByteArray page = pageText(variant == QLatin1String("korel"), skip).toUtf8();
+    const QByteArray page = pageText(variant, skip).toUtf8();
     QElapsedTimer t;
     t.start();
     auto *engine = new QQmlEngine;
@@ -758,7 +769,7 @@ struct ColdResult
 {
     bool ok = false;
     QString why;
-    std::vector<double> korel, qtquick;
+    QHash<QString, std::vector<double>> ms; // by variant
 };
 
 bool runChild(const QString &variant, const QStringList &skip, double *ms, QString *why)
@@ -792,14 +803,14 @@ ColdResult coldStarts(int runs, const QStringList &skip)
 {
     ColdResult r;
     for (int i = 0; i <= runs; ++i) { // run 0 warms the file cache
-        // Alternate the order so that neither side always follows the other.
-        const QStringList order = i % 2 ? QStringList{"qtquick", "korel"} : QStringList{"korel", "qtquick"};
-        for (const QString &variant : order) {
+        // Rotate the order so that no variant always follows the same one.
+        for (int k = 0; k < kColdVariants.size(); ++k) {
+            const QString &variant = kColdVariants.at((i + k) % kColdVariants.size());
             double ms = 0;
             if (!runChild(variant, skip, &ms, &r.why))
                 return r;
             if (i > 0)
-                (variant == QLatin1String("korel") ? r.korel : r.qtquick).push_back(ms);
+                r.ms[variant].push_back(ms);
         }
     }
     r.ok = true;
@@ -1101,7 +1112,7 @@ int main(int argc, char *argv[])
     }
 
     if (runCold) {
-        progress(QStringLiteral("cold start, %1 runs per side").arg(coldRuns));
+        progress(QStringLiteral("cold start, %1 runs per page").arg(coldRuns));
         const ColdResult c = coldStarts(coldRuns, coldSkip);
         out(QString());
         const int onPage = int(std::size(kEntries)) - int(coldSkip.size());
@@ -1111,20 +1122,25 @@ int main(int argc, char *argv[])
             out(QStringLiteral("n/a (%1)").arg(c.why));
         } else {
             bool over = false;
-            const double k = median(c.korel), q = median(c.qtquick);
+            const double k = median(c.ms.value("korel")), q = median(c.ms.value("qtquick"));
+            const double imp = median(c.ms.value("import")), theme = median(c.ms.value("theme"));
             out(QStringLiteral("korel %1 ms   qtquick %2 ms   ratio %3").arg(num(k), num(q), ratio(k, q, kColdGoal, &over)));
+            out(QStringLiteral("  the qtquick page importing Korel: %1 ms (%2 ms for loading the plugin); "
+                               "with one theme binding: %3 ms (%4 ms for creating KTheme)")
+                    .arg(num(imp), num(imp - q, 1), num(theme), num(theme - imp, 1)));
             if (over)
                 overGoal << QStringLiteral("cold start");
+            if (detail) {
+                for (const QString &variant : kColdVariants) {
+                    QStringList v;
+                    for (double x : c.ms.value(variant))
+                        v << num(x);
+                    out(QStringLiteral("  %1 samples: %2").arg(variant, v.join(QLatin1Char(' '))));
+                }
+            }
         }
         if (!coldSkip.isEmpty())
             out(QStringLiteral("left off the page (not ready): %1").arg(coldSkip.join(QStringLiteral(", "))));
-        if (detail && c.ok) {
-            QStringList ks, qs;
-            for (double v : c.korel) ks << num(v);
-            for (double v : c.qtquick) qs << num(v);
-            out(QStringLiteral("  korel samples: %1").arg(ks.join(QLatin1Char(' '))));
-            out(QStringLiteral("  qtquick samples: %1").arg(qs.join(QLatin1Char(' '))));
-        }
     }
 
     if (detail) {
