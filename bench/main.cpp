@@ -869,7 +869,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     korelDemoRegisterTypes();
@@ -880,7 +881,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Korel controls next to their Qt Quick Controls counterparts."));
     parser.addHelpOption();
     const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Fewer instances and repetitions."));
-    const QCommandLineOption repsOpt(QStringLiteral("reps"), QStringLiteral("Measured repetitions (default 5, quick 3)."), QStringLiteral("R"));
+    const QCommandLineOption repsOpt(QStringLiteral("reps"), QStringLiteral("Measured repetitions (default 3)."), QStringLiteral("R"));
     const QCommandLineOption onlyOpt(QStringLiteral("only"),
         QStringLiteral("Run only these rows (our type names) and/or 'cold', comma separated."), QStringLiteral("NAMES"));
     const QCommandLineOption noColdOpt(QStringLiteral("no-cold"), QStringLiteral("Skip the cold start."));
@@ -903,7 +904,7 @@ int main(int argc, char *argv[])
 
     const bool quick = parser.isSet(quickOpt);
     const bool detail = parser.isSet(detailOpt);
-    const int reps = parser.isSet(repsOpt) ? std::max(1, parser.value(repsOpt).toInt()) : (quick ? 3 : 5);
+    const int reps = parser.isSet(repsOpt) ? std::max(1, parser.value(repsOpt).toInt()) : 3;
     const int coldRuns = quick ? 3 : 7;
     QStringList only = parser.value(onlyOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString &s : only)
@@ -933,6 +934,15 @@ int main(int argc, char *argv[])
     out(QStringLiteral("korel-bench: Qt %1 (built against %2), style Basic, platform %3, render loop %4, %5 rendering")
             .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR), QGuiApplication::platformName(),
                  QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")), h.graphicsInfo()));
+    QString cpu = QStringLiteral("unknown CPU");
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    if (cpuinfo.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression model(QStringLiteral("^model name\\s*:\\s*(.*)$"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = model.match(QString::fromUtf8(cpuinfo.readAll()));
+        if (m.hasMatch())
+            cpu = m.captured(1).trimmed();
+    }
+    out(QStringLiteral("Machine: %1 logical CPUs, %2.").arg(QThread::idealThreadCount()).arg(cpu));
     out(QStringLiteral("%1 measured repetitions after one warm-up; medians. Table model: %2 rows.")
             .arg(reps).arg(h.tableRows()));
 
@@ -975,7 +985,10 @@ int main(int argc, char *argv[])
                 MessageTrap discard;
                 g_trap = rep == 0 ? &side[s]->messages : &discard;
                 SideResult scratch;
-                const bool ok = h.repetition(comp[s], row.n, rep == 0 ? scratch : *side[s]);
+                // The warm-up compiles, fills the caches and grows the heap; a
+                // thousand instances do that as well as ten thousand.
+                const bool ok = rep == 0 ? h.repetition(comp[s], std::min(row.n, 1000), scratch)
+                                         : h.repetition(comp[s], row.n, *side[s]);
                 g_trap = nullptr;
                 if (!ok) {
                     side[s]->ok = false;
@@ -983,7 +996,7 @@ int main(int argc, char *argv[])
                 }
             }
         }
-        const int censusN = e.kind == Kind::View ? 5 : 100;
+        const int censusN = e.kind == Kind::View ? 5 : 100; // the counts are exact: a few instances do
         for (int s = 0; s < 2; ++s) {
             if (side[s]->ok)
                 h.count(comp[s], censusN, *side[s]);
