@@ -366,7 +366,8 @@ struct SideResult
 {
     bool ok = false;
     QString why;                  // when not ok
-    std::vector<double> create, frame, destroy, rss, heap; // per instance: µs, µs, µs, KiB, KiB
+    std::vector<double> create, frame, destroy; // per instance, µs
+    double rssKiB = NAN, heapKiB = NAN;          // per instance, from a fresh process
     double objects = NAN, items = NAN;
     QHash<QString, double> histogram; // live objects per instance by type
     MessageTrap messages;
@@ -482,8 +483,6 @@ public:
     bool repetition(QQmlComponent *c, int n, SideResult &r)
     {
         settle();
-        trimHeap();
-        const Memory before = memoryNow();
         auto *container = new QQuickItem(m_window.contentItem());
         QElapsedTimer t;
         t.start();
@@ -501,7 +500,6 @@ public:
             return false;
         }
         const qint64 rendered = t.nsecsElapsed();
-        const Memory after = memoryNow();
         t.restart();
         delete container;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -510,8 +508,23 @@ public:
         r.create.push_back(created / 1000.0 / n);
         r.frame.push_back(rendered / 1000.0 / n);
         r.destroy.push_back(destroyed / 1000.0 / n);
-        r.rss.push_back((after.rssKiB - before.rssKiB) / n);
-        r.heap.push_back((after.heapKiB - before.heapKiB) / n);
+        return true;
+    }
+
+    // Resident set and heap growth per instance, n instances through their
+    // first frame. Meant for a fresh process, where nothing freed earlier is
+    // there to be reused.
+    bool memory(QQmlComponent *c, int n, double *rssKiB, double *heapKiB, QString *why)
+    {
+        settle();
+        trimHeap();
+        const Memory before = memoryNow();
+        auto *container = new QQuickItem(m_window.contentItem());
+        if (!populate(c, container, n, why) || !frame())
+            return false;
+        const Memory after = memoryNow();
+        *rssKiB = (after.rssKiB - before.rssKiB) / n;
+        *heapKiB = (after.heapKiB - before.heapKiB) / n;
         return true;
     }
 
@@ -799,6 +812,27 @@ bool runChild(const QString &variant, const QStringList &skip, double *ms, QStri
     return true;
 }
 
+// Memory per instance, measured in a fresh child process.
+void memoryChild(const Entry &e, bool korel, int n, SideResult &r)
+{
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments({QStringLiteral("--memory"),
+                    QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), korel ? "korel" : "qt").arg(n)});
+    p.start();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return;
+    }
+    static const QRegularExpression re(QStringLiteral("memory-kib ([-0-9.]+) heap-kib ([-0-9.]+)"));
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    if (p.exitCode() == 0 && m.hasMatch()) {
+        r.rssKiB = m.captured(1).toDouble();
+        r.heapKiB = m.captured(2).toDouble();
+    }
+}
+
 ColdResult coldStarts(int runs, const QStringList &skip)
 {
     ColdResult r;
@@ -889,7 +923,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List the rows and exit."));
     const QCommandLineOption coldOpt(QStringLiteral("cold-start"), QStringLiteral("Child: time one cold start of the page."), QStringLiteral("korel|qtquick"));
     const QCommandLineOption skipOpt(QStringLiteral("skip"), QStringLiteral("Child: leave these types off the page."), QStringLiteral("NAMES"));
-    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt});
+    const QCommandLineOption memoryOpt(QStringLiteral("memory"), QStringLiteral("Child: memory per instance of one side."), QStringLiteral("NAME,korel|qt,N"));
+    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt, memoryOpt});
     parser.process(app);
 
     if (parser.isSet(coldOpt))
@@ -929,6 +964,27 @@ int main(int argc, char *argv[])
     if (!dataError.isEmpty()) {
         std::fprintf(stderr, "korel-bench: shared models failed: %s\n", qPrintable(dataError));
         return 1;
+    }
+
+    if (parser.isSet(memoryOpt)) {
+        const QStringList a = parser.value(memoryOpt).split(QLatin1Char(','));
+        const Entry *e = nullptr;
+        for (const Entry &x : kEntries)
+            e = a.value(0) == QLatin1String(x.name) ? &x : e;
+        if (!e || a.size() != 3) {
+            std::fprintf(stderr, "korel-bench: --memory takes NAME,korel|qt,N\n");
+            return 2;
+        }
+        const bool korel = a.at(1) == QLatin1String("korel");
+        QString why;
+        double rss = 0, heap = 0;
+        QQmlComponent *c = h.compile(*e, korel, &why);
+        if (!c || !h.probe(c, *e, korel, &why) || !h.memory(c, std::max(1, a.at(2).toInt()), &rss, &heap, &why)) {
+            std::fprintf(stderr, "korel-bench: %s\n", qPrintable(why));
+            return 1;
+        }
+        std::printf("memory-kib %.3f heap-kib %.3f\n", rss, heap);
+        return 0;
     }
 
     out(QStringLiteral("korel-bench: Qt %1 (built against %2), style Basic, platform %3, render loop %4, %5 rendering")
@@ -1001,6 +1057,10 @@ int main(int argc, char *argv[])
             if (side[s]->ok)
                 h.count(comp[s], censusN, *side[s]);
         }
+        for (int s = 0; s < 2; ++s) {
+            if (side[s]->ok)
+                memoryChild(e, s == 0, row.n, *side[s]);
+        }
         if (e.kind == Kind::View && row.korel.ok) {
             row.selectRan = true;
             struct Variant { QString label; QQmlComponent *comp; int rows; QString why; };
@@ -1041,7 +1101,7 @@ int main(int argc, char *argv[])
     QStringList notes, overGoal;
     out(QString());
     out(QStringLiteral("Per instance: time = creation + first frame (µs); objects and items alive after the first frame; "
-                       "resident set growth (KiB). Ratio = Korel / Qt; '!' = over goal (time and counts 1.25x)."));
+                       "resident set growth (KiB, in a fresh process). Ratio = Korel / Qt; '!' = over goal (time and counts 1.25x)."));
     out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
             .arg(QStringLiteral("type").leftJustified(12), QStringLiteral("counterpart").leftJustified(20),
                  cell(QStringLiteral("N"), 6), cell(QStringLiteral("K µs"), 8), cell(QStringLiteral("Qt µs"), 8),
@@ -1060,7 +1120,7 @@ int main(int argc, char *argv[])
                      cell(QString::number(r.n), 6), cell(num(kt), 8), cell(num(qt), 8), cell(rt, 7),
                      cell(num(r.korel.objects), 7), cell(num(r.qt.objects), 7), cell(ro, 7),
                      cell(num(r.korel.items), 7), cell(num(r.qt.items), 7), cell(ri, 7),
-                     cell(num(r.korel.ok ? median(r.korel.rss) : NAN, 2), 7), cell(num(r.qt.ok ? median(r.qt.rss) : NAN, 2), 7)));
+                     cell(num(r.korel.rssKiB, 2), 7), cell(num(r.qt.rssKiB, 2), 7)));
         QStringList what;
         if (overT) what << QStringLiteral("time");
         if (overO) what << QStringLiteral("objects");
@@ -1077,7 +1137,7 @@ int main(int argc, char *argv[])
     }
 
     out(QString());
-    out(QStringLiteral("Breakdown per instance (µs): creation / first frame / destruction; heap growth (KiB)."));
+    out(QStringLiteral("Breakdown per instance (µs): creation / first frame / destruction; malloc heap growth (KiB, in a fresh process)."));
     out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
             .arg(QStringLiteral("type").leftJustified(12), cell(QStringLiteral("K create"), 9), cell(QStringLiteral("Qt create"), 9),
                  cell(QStringLiteral("K frame"), 9), cell(QStringLiteral("Qt frame"), 9), cell(QStringLiteral("K destroy"), 9),
@@ -1089,7 +1149,7 @@ int main(int argc, char *argv[])
                      cell(num(m(r.korel, r.korel.create)), 9), cell(num(m(r.qt, r.qt.create)), 9),
                      cell(num(m(r.korel, r.korel.frame)), 9), cell(num(m(r.qt, r.qt.frame)), 9),
                      cell(num(m(r.korel, r.korel.destroy)), 9), cell(num(m(r.qt, r.qt.destroy)), 10),
-                     cell(num(m(r.korel, r.korel.heap), 2), 8), cell(num(m(r.qt, r.qt.heap), 2), 8)));
+                     cell(num(r.korel.heapKiB, 2), 8), cell(num(r.qt.heapKiB, 2), 8)));
     }
 
     bool anySelect = false;
