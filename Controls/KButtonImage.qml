@@ -6,9 +6,6 @@ import QtQuick.Controls 2.12
 Rectangle {
     id: control
 
-    width: 40
-    height: 40
-
     property FGBGBO _kfgbgbo: KTheme.fgbgbo_icon
     property alias iconSource: image.source
     property alias iconWidth: image.width
@@ -21,6 +18,8 @@ Rectangle {
 
     signal clicked()
 
+    width: 40
+    height: 40
     // The family's state index, with 2 meaning selected instead of pressed.
     color: _kfgbgbo.bg[!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0]
 

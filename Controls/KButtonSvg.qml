@@ -6,10 +6,6 @@ import QtQuick.Controls 2.12
 Button {
     id: control
 
-    width: 40
-    height: 40
-    padding: 0
-
     property alias ktip: tipText.text
     property var ktag
     property real kborderWidth: 0
@@ -23,6 +19,17 @@ Button {
     property color _kbgcolor
     property color _kbocolor: KTheme.color_transparent
     property int _kstate: 0
+
+    width: 40
+    height: 40
+    padding: 0
+    // The style's content item draws the label in palette.buttonText and
+    // the icon in icon.color.
+    palette.buttonText: _kcolor
+    icon.source: iconSource
+    icon.width: iconWidth
+    icon.height: iconHeight
+    icon.color: _kcolor
 
     // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
     // border colours leaves the border as it is. Runs on the triggers below
@@ -38,14 +45,6 @@ Button {
     onPressedChanged: _ksetState()
     onEnabledChanged: _ksetState()
     Component.onCompleted: _ksetState()
-
-    // The style's content item draws the label in palette.buttonText and
-    // the icon in icon.color.
-    palette.buttonText: _kcolor
-    icon.source: iconSource
-    icon.width: iconWidth
-    icon.height: iconHeight
-    icon.color: _kcolor
 
     background: Rectangle {
         implicitWidth: control.width

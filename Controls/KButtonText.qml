@@ -6,9 +6,6 @@ import QtQuick.Controls 2.12
 Rectangle {
     id: control
 
-    width: 100
-    height: 30
-
     property alias text: label.text
     property bool hovered: mouseArea.containsMouse
     property alias pressed: mouseArea.pressed
@@ -24,6 +21,13 @@ Rectangle {
 
     signal clicked()
 
+    width: 100
+    height: 30
+    color: _kbgcolor
+    border.width: kborderWidth
+    border.color: _kbocolor
+    radius: kborderRadius
+
     // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
     // border colours leaves the border as it is. Runs on the triggers below
     // only, so a new _kfgbgbo shows at the next change or an explicit call.
@@ -38,11 +42,6 @@ Rectangle {
     onPressedChanged: _ksetState()
     onEnabledChanged: _ksetState()
     Component.onCompleted: _ksetState()
-
-    color: _kbgcolor
-    border.width: kborderWidth
-    border.color: _kbocolor
-    radius: kborderRadius
 
     Text {
         id: label

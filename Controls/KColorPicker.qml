@@ -56,73 +56,81 @@ Item {
             border.width: 1
         }
 
-        contentItem: Column {
-            spacing: 10
+        // Built on first opening: forty swatches in every picker would
+        // otherwise weigh on each panel that shows a colour.
+        onAboutToShow: palette.active = true
 
-            Grid {
-                rows: 5
-                columns: 8
-                width: 240
-                height: 150
-                spacing: 0
+        contentItem: Loader {
+            id: palette
+            active: false
+            sourceComponent: Column {
+                spacing: 10
 
-                Repeater {
-                    model: picker.cfg_colors
+                Grid {
+                    rows: 5
+                    columns: 8
+                    width: 240
+                    height: 150
+                    spacing: 0
 
-                    Rectangle {
-                        id: swatch
+                    Repeater {
+                        model: picker.cfg_colors
 
-                        required property var modelData
+                        Rectangle {
+                            id: swatch
 
-                        width: 30
-                        height: 30
-                        color: modelData
-                        border.color: KTheme.border_color
-                        border.width: swatchArea.containsMouse ? 1 : 0
+                            required property var modelData
 
-                        // Compared as colours, however the texts are written.
-                        // Drawn light on dark swatches so the mark shows on
-                        // black too.
-                        KImage {
-                            anchors.centerIn: parent
-                            width: 20
-                            height: 20
-                            source: "qrc:/Controls/Icons/check.svg"
-                            color: 0.299 * swatch.color.r + 0.587 * swatch.color.g + 0.114 * swatch.color.b < 0.5 ? "#ffffff" : "#000000"
-                            visible: Qt.colorEqual(picker.kcolor, swatch.color)
-                        }
+                            width: 30
+                            height: 30
+                            color: modelData
+                            border.color: KTheme.border_color
+                            border.width: swatchArea.containsMouse ? 1 : 0
 
-                        MouseArea {
-                            id: swatchArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: {
-                                picker.kcolor = swatch.modelData
-                                popup.close()
+                            // Compared as colours, however the texts are written.
+                            // Drawn light on dark swatches so the mark shows on
+                            // black too.
+                            KImage {
+                                anchors.centerIn: parent
+                                width: 20
+                                height: 20
+                                source: "qrc:/Controls/Icons/check.svg"
+                                color: 0.299 * swatch.color.r + 0.587 * swatch.color.g + 0.114 * swatch.color.b < 0.5 ? "#ffffff" : "#000000"
+                                visible: Qt.colorEqual(picker.kcolor, swatch.color)
+                            }
+
+                            MouseArea {
+                                id: swatchArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: {
+                                    picker.kcolor = swatch.modelData
+                                    popup.close()
+                                }
                             }
                         }
                     }
                 }
-            }
 
-            Row {
-                spacing: 10
+                Row {
+                    spacing: 10
 
-                Rectangle {
-                    width: 30
-                    height: 30
-                    color: picker.kcolor
-                    border.color: "#ffffff"
-                    border.width: 1
-                }
+                    Rectangle {
+                        width: 30
+                        height: 30
+                        color: picker.kcolor
+                        border.color: "#ffffff"
+                        border.width: 1
+                    }
 
-                // Leaves the palette open; the theme's dialog writes kcolor
-                // when the user accepts.
-                KButtonText {
-                    height: 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("MoreColors")
-                    onClicked: KTheme.openColorDialog(picker)
+                    // Leaves the palette open; the theme's dialog writes kcolor
+                    // when the user accepts.
+                    KButtonText {
+                        height: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("MoreColors")
+                        onClicked: KTheme.openColorDialog(picker)
+                    }
                 }
             }
         }

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Shapes 1.12
+import QtQuick.Shapes 1.0
 
 // Takes a list of objects carrying the textRole field (default "name") or, with textRole "",
 // a plain array of values; both must have a length, and an empty one disables the box.

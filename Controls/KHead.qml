@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Shapes 1.12
+import QtQuick.Shapes 1.0
 
 // Section heading: a mark (0 bar, 1 triangle, other values none), a bold title, an optional bottom line.
 Item {

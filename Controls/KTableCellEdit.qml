@@ -1,4 +1,38 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+KTableCellBase {
+    id: control
+
+    property var keditNames: []
+    property var keditColors: []
+
+    signal clicked(int index)
+
+    kcell: Row {
+        x: control.kview ? control.kview.kmargin : 0
+        y: parent ? (parent.height - height) / 2 : 0
+        spacing: control.kview ? control.kview.kmargin : 0
+
+        Repeater {
+            model: control.keditNames
+
+            KText {
+                text: modelData
+                // A link without a colour of its own keeps the text colour.
+                color: control.keditColors && index < control.keditColors.length
+                       ? control.keditColors[index] : KTheme.text_color
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        control.kview.kcurrentRow = row
+                        control.clicked(index)
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,4 +1,46 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+KTableCellBase {
+    id: control
+
+    kcell: Row {
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        leftPadding: control.kview ? control.kview.kmargin : 0
+
+        CheckBox {
+            id: box
+            anchors.verticalCenter: parent.verticalCenter
+            checked: Boolean(model.edit_select)
+            indicator: Rectangle {
+                x: box.leftPadding
+                y: box.topPadding + (box.availableHeight - height) / 2
+                implicitWidth: 16
+                implicitHeight: 16
+                radius: 2
+                border.width: box.checked ? 0 : 1
+                border.color: KTheme.text_color
+                color: box.checked ? "#4087F0" : "#00000000"
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                    sourceSize: Qt.size(16, 16)
+                    source: "qrc:/Controls/Icons/check.svg"
+                    visible: box.checked
+                }
+            }
+            onToggled: {
+                model.edit_select = checked
+                control.kview.kselectUpdate()
+            }
+        }
+
+        KText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: row + 1
+        }
+    }
 }

@@ -1,4 +1,15 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 
-Item {
+KTableCellBase {
+    id: control
+
+    property alias ktext: label.text
+    property alias ktextColor: label.color
+
+    kcell: KText {
+        id: label
+        x: control.kview ? control.kview.kmargin : 0
+        y: parent ? (parent.height - height) / 2 : 0
+    }
 }

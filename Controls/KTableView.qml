@@ -1,4 +1,96 @@
-import QtQuick 2.12
+import QtQuick
+import QtQuick.Controls 2.12
 
-Item {
+// Unversioned QtQuick: TableView.selectionModel is newer than Qt Quick 2.12.
+Rectangle {
+    id: root
+
+    property int krowHeight: 40
+    property int kheaderHeight: 40
+    property int kmargin: 12
+    property var kcolumnWidthArray
+    property var kcolumnNameArray
+    property alias model: table.model
+    property alias delegate: table.delegate
+    property int kcurrentRow: -1
+    property int khoverRow: -1
+    property bool kselectEnable: false
+    property bool kselectAll: false
+    property int kselectRows: 0
+    // The cell that took the pointer last: when the pointer crosses from one
+    // cell of a row to the next, the exit may come after the entry, and only
+    // this cell may then clear the hovered row.
+    property Item _khoverCell: null
+
+    function getColumnWidth(col) {
+        return head.getColumnWidth(col)
+    }
+
+    // Counts through the item model: column 0's display data is the flag.
+    function kselectUpdate() {
+        var m = model
+        var all = m ? m.rowCount() : 0
+        var sel = 0
+        if (all > 0) {
+            // match() walks column 0 in C++, far faster than a call per row
+            // from here; flags that are neither true nor false (a number, a
+            // text) leave rows unmatched, and then every row is judged here.
+            var first = m.index(0, 0)
+            sel = m.match(first, Qt.DisplayRole, true, -1, Qt.MatchExactly).length
+            if (sel + m.match(first, Qt.DisplayRole, false, -1, Qt.MatchExactly).length !== all) {
+                sel = 0
+                for (var i = 0; i < all; ++i)
+                    if (m.data(m.index(i, 0)))
+                        ++sel
+            }
+        }
+        kselectRows = sel
+        kselectAll = all > 0 && sel === all
+    }
+
+    // The model sets the rows' flags itself; the view touches no row.
+    function kselectAllDo(b) {
+        model.kselectAll = b
+        kselectRows = b ? model.rowCount() : 0
+        kselectAll = b
+    }
+
+    function layoutHead() {
+        head.layoutHead()
+    }
+
+    function initHead() {
+        head.initHead()
+    }
+
+    color: KTheme.background_color
+
+    // The list view's header, column width rule and select-all cell, in the
+    // table's colours; it builds itself on completion and re-lays itself on
+    // every width change, as the list view does.
+    KListView {
+        id: head
+        width: root.width
+        height: root.kheaderHeight
+        kheaderHeight: root.kheaderHeight
+        kmargin: root.kmargin
+        kcolumnWidthArray: root.kcolumnWidthArray
+        kcolumnNameArray: root.kcolumnNameArray
+        kselectEnable: root.kselectEnable
+        kselectAll: root.kselectAll
+        _kselectView: root
+        _kselectColor: "#4087F0"
+        _kseparatorColor: KTheme.border_color
+    }
+
+    TableView {
+        id: table
+        y: root.kheaderHeight
+        width: root.width
+        height: root.height - root.kheaderHeight
+        // Rows scrolled out of the body would otherwise draw over the header.
+        clip: true
+        columnWidthProvider: root.getColumnWidth
+        selectionModel: ItemSelectionModel {}
+    }
 }

@@ -34,6 +34,8 @@ void settle(QQuickWindow *window, int ms)
     while (timer.elapsed() < ms) {
         window->requestUpdate();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The previous page goes with deleteLater, which a nested loop never runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 korel_packages=(
-    cmake g++ make
+    cmake g++ ninja-build
     qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-declarative-dev-tools
     # The benchmarks count objects through Qt's private hooks; with only part of the
     # private headers present, Qt's CMake packages point at missing directories.

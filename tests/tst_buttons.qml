@@ -236,6 +236,38 @@ Item {
             compare(created._kstate, 3, "created disabled")
         }
 
+        // ---- icon size -------------------------------------------------
+
+        function test_iconSize_data() {
+            return [
+                { tag: "KButtonSvg default 30 by 30", type: "KButtonSvg", props: {}, size: 30 },
+                { tag: "KButtonSvg 20 by 20", type: "KButtonSvg", props: { iconWidth: 20, iconHeight: 20 }, size: 20 },
+                { tag: "KButton default 30 by 30", type: "KButton",
+                  props: { text: "", iconSource: "qrc:/Controls/Icons/menu.svg" }, size: 30 }
+            ]
+        }
+
+        // menu.svg's bars span 18 by 12 of its 24 by 24 view box, so the drawn
+        // bars measure 3/4 by 1/2 of the icon size, centred on the button.
+        function test_iconSize(data) {
+            var b = create(data.type, data.props)
+            var img = grabImage(stage)
+            var face = pixel(img, b, 1, 1)
+            var left = b.width, right = -1, top = b.height, bottom = -1
+            for (var y = 0; y < b.height; ++y) {
+                for (var x = 0; x < b.width; ++x) {
+                    if (distance(pixel(img, b, x, y), face) > 0.3) {
+                        left = Math.min(left, x); right = Math.max(right, x)
+                        top = Math.min(top, y); bottom = Math.max(bottom, y)
+                    }
+                }
+            }
+            verify(Math.abs(right - left + 1 - 0.75 * data.size) <= 1.5, "icon width " + (right - left + 1))
+            verify(Math.abs(bottom - top + 1 - 0.5 * data.size) <= 1.5, "icon height " + (bottom - top + 1))
+            verify(Math.abs((left + right + 1) / 2 - b.width / 2) <= 1, "centred horizontally")
+            verify(Math.abs((top + bottom + 1) / 2 - b.height / 2) <= 1, "centred vertically")
+        }
+
         // ---- the colour set and the explicit repaint ------------------
 
         function test_laterSet_data() {
@@ -286,7 +318,7 @@ Item {
                 enter(b, states[s])
                 compare(b._kbocolor, KTheme.color_transparent, states[s])
                 var img = grabImage(stage)
-            compareColour(pixel(img, b, 0, b.height / 2), pixel(img, b, 4, 4), states[s])
+                compareColour(pixel(img, b, 0, b.height / 2), pixel(img, b, 4, 4), states[s])
                 if (states[s] === "pressed")
                     mouseRelease(b, b.width / 2, b.height / 2)
                 park()

@@ -41,7 +41,8 @@ Item {
             mouseMove(box, 50, 15)
             mouseClick(box, 50, 15)
             tryCompare(box.popup, "opened", true)
-            waitForRendering(root)
+            // the list grows to its rows over a few layout passes
+            tryVerify(function() { return list().count > 0 && list().itemAtIndex(list().count - 1) !== null })
         }
 
         function init() {
@@ -127,30 +128,25 @@ Item {
         }
 
         function test_boxColours() {
-            waitForRendering(root)
             compare(pixel(box.x + 100, box.y + 3), "#272727")
             compare(hex(box.contentItem.color), "#ffffff")
             mouseMove(box, 100, 15)
             tryCompare(box, "hovered", true)
-            waitForRendering(root)
             compare(pixel(box.x + 100, box.y + 3), "#373737")
         }
 
         function test_arrow() {
-            waitForRendering(root)
             // the arrow is the rightmost item: 30 wide, 4 from the right edge; its triangle's top row is at 5
             var ax = box.x + box.width - 4 - 30
             var ay = box.y + box.indicator.y
             compare(pixel(ax + 15, ay + 7), "#ffffff", "arrow")
             compare(pixel(ax + 15, ay + 14), "#272727", "below the arrow")
             box.kshowIndicator = false
-            waitForRendering(root)
             compare(pixel(ax + 15, ay + 7), "#272727", "hidden arrow")
         }
 
         function test_badge() {
             box.kshowCount = true
-            waitForRendering(root)
             var b = badge()
             verify(b.visible)
             compare(String(b.children[0].text), "3")
@@ -162,7 +158,6 @@ Item {
 
             mouseMove(box, 20, 15)
             tryCompare(box, "hovered", true)
-            waitForRendering(root)
             var img = grabImage(root)
             compare(hex(img.pixel(bx + 3, by + 10)), "#373737", "hovered: no fill")
             compare(hex(img.pixel(bx, by + 10)), "#cccccc", "hovered: outline")
@@ -172,7 +167,6 @@ Item {
             compare(String(b.children[0].text), "5")
 
             box.kshowIndicator = false
-            waitForRendering(root)
             compare(pixel(bx, by + 10), "#373737", "no badge without the indicator row")
         }
 
@@ -181,7 +175,6 @@ Item {
             var second = list().itemAtIndex(1)
             mouseMove(second, 100, 15)
             tryCompare(box, "highlightedIndex", 1)
-            waitForRendering(root)
             var img = grabImage(root)
             var p0 = second.mapToItem(root, 0, 0)
             compare(hex(img.pixel(p0.x + 150, p0.y + 15)), "#48484f", "highlighted row")
@@ -210,7 +203,6 @@ Item {
             var longText = "A rather long entry text that cannot fit into two hundred pixels"
             box.model = [{ name: longText }, { name: "short" }]
             box.currentIndex = 0
-            waitForRendering(root)
             verify(box.contentItem.truncated)
             open()
             verify(list().itemAtIndex(0).contentItem.truncated)

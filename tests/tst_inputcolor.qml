@@ -55,11 +55,12 @@ Item {
         }
         function faceOf(picker) { return picker.children[0] }
         function buttonOf(picker) { return picker.children[1] }
-        function gridOf(picker) { return popupOf(picker).contentItem.children[0] }
+        function paletteOf(picker) { return popupOf(picker).contentItem.item }
+        function gridOf(picker) { return paletteOf(picker).children[0] }
         function swatch(picker, index) { return gridOf(picker).children[index] }
         function checkOf(picker, index) { return swatch(picker, index).children[0] }
-        function currentOf(picker) { return popupOf(picker).contentItem.children[1].children[0] }
-        function moreOf(picker) { return popupOf(picker).contentItem.children[1].children[1] }
+        function currentOf(picker) { return paletteOf(picker).children[1].children[0] }
+        function moreOf(picker) { return paletteOf(picker).children[1].children[1] }
         function hex(c) { return String(c).toLowerCase() }
         function pixel(x, y) { return hex(grabImage(frame).pixel(x, y)) }
 

@@ -19,6 +19,15 @@ Item {
             height: 300
         }
     }
+    // An application that recounts in its own handler of a model change.
+    Component {
+        id: recountingViewComponent
+        KListView {
+            width: 800
+            height: 300
+            onModelChanged: kselectUpdate()
+        }
+    }
     Component {
         id: listModelComponent
         ListModel {}
@@ -282,6 +291,20 @@ Item {
             compare(view.kselectRows, 0)
             view.model = 4
             view.kselectUpdate()
+            compare(view.kselectAll, false)
+        }
+
+        function test_recountOnModelChange() {
+            var view = createTemporaryObject(recountingViewComponent, root)
+            view.model = makeRows("listModel", [true, false])
+            compare(view.kmodelType, 1)
+            compare(view.kselectRows, 1)
+            view.model = makeRows("objects", [true, true, true])
+            compare(view.kmodelType, 0, "the kind is known before the application's handler runs")
+            compare(view.kselectRows, 3)
+            compare(view.kselectAll, true)
+            view.model = makeRows("listModel", [false, true, true, true])
+            compare(view.kselectRows, 3)
             compare(view.kselectAll, false)
         }
 

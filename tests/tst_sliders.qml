@@ -80,7 +80,6 @@ Item {
 
         function test_positions(data) {
             slider.value = data.value
-            waitForRendering(frame)
             var img = grabImage(frame)
             var aw = slider.availableWidth
             var hx = contentLeft() + data.pos * (aw - 10)   // handle's left edge
@@ -110,7 +109,6 @@ Item {
         }
 
         function test_defaultColoursHideTheFill() {
-            waitForRendering(frame)
             var img = grabImage(frame)
             var y = Math.round(plain.y + plain.topPadding + plain.availableHeight / 2)
             var l = plain.x + plain.leftPadding
@@ -124,7 +122,6 @@ Item {
             var hy = slider.topPadding + slider.availableHeight / 2
             mouseMove(slider, hx, hy)
             mousePress(slider, hx, hy)
-            waitForRendering(frame)
             compare(hex(grabImage(frame).pixel(slider.x + hx, slider.y + hy)), "#18aae2", "pressed handle")
 
             // dragging snaps to whole steps on the way
@@ -136,7 +133,6 @@ Item {
             compare(slider.value % 10, 0)
             verify(slider.value >= 20 && slider.value <= 40, "value " + slider.value)
             mouseRelease(slider, target, hy)
-            waitForRendering(frame)
             var hxNow = contentLeft() + slider.visualPosition * (slider.availableWidth - 10) + 5
             compare(hex(grabImage(frame).pixel(hxNow, Math.round(midY()))), "#f0f0f0", "released handle")
         }
@@ -144,7 +140,6 @@ Item {
         function test_verticalStaysHorizontal() {
             slider.orientation = Qt.Vertical
             slider.value = 100
-            waitForRendering(frame)
             compare(slider.background.width, slider.availableWidth)
             compare(slider.background.height, slider.availableHeight)
             compare(slider.handle.width, 10)

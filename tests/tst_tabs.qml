@@ -68,7 +68,6 @@ Item {
 
         function test_firstIsCurrent() {
             compare(tabs.kcurrentIndex, 0)
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(tabPixel(img, 0), "#18222c")
             compare(tabPixel(img, 1), "#141414")
@@ -83,7 +82,6 @@ Item {
             compare(tabs.kcurrentIndex, 2)
             compare(indexSpy.count, 1)
             mouseMove(root, 490, 290)
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(tabPixel(img, 2), "#18222c")
             compare(hex(label(2).color), "#409eff")
@@ -93,13 +91,11 @@ Item {
 
         function test_hover() {
             mouseMove(tab(1), 50, 16)
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(tabPixel(img, 1), "#18222c")
             compare(hex(label(1).color), "#e5eaf3")
             compare(tabPixel(img, 2), "#141414")
             mouseMove(root, 490, 290)
-            waitForRendering(frame)
             compare(tabPixel(grabImage(frame), 1), "#141414")
         }
 
@@ -145,7 +141,6 @@ Item {
             head.kiconType = data.type
             // the row lays out at the next polish
             tryCompare(title(head), "x", data.titleX)
-            waitForRendering(frame)
             var img = grabImage(frame)
             var y = head.y
             if (data.type === 0) {
@@ -172,7 +167,6 @@ Item {
         }
 
         function test_lineAndColour() {
-            waitForRendering(frame)
             var img = grabImage(frame)
             var y = lined.y
             compare(hex(img.pixel(200, y + 31)), "#4c4d4f", "bottom line")

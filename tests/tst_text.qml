@@ -76,7 +76,6 @@ Item {
             compare(themed.horizontalAlignment, Text.AlignLeft)
             compare(themed.verticalAlignment, Text.AlignVCenter)
             // the theme colour is what is drawn
-            waitForRendering(frame)
             var img = grabImage(frame)
             verify(count(img, 0, 0, themed.width, themed.height, "#e5eaf3") > 0)
             compare(count(img, 0, 0, themed.width, themed.height, "#ff0000"), 0)
@@ -104,7 +103,6 @@ Item {
                 mouseMove(box, 50, 20)
             if (data.enabled)
                 tryCompare(box, "hovered", data.hover)
-            waitForRendering(frame)
             compare(pixel(box.x + 2, box.y + 2), data.bg)
             compare(pixel(box.x + 97, box.y + 37), data.bg)
             compare(hex(box.color), data.fg)
@@ -114,7 +112,6 @@ Item {
             scoped.focus = true
             verify(scoped.focus)
             verify(!scoped.activeFocus)
-            waitForRendering(frame)
             compare(pixel(scope.x + 2, scope.y + 2), "#505060")
         }
 
@@ -133,14 +130,12 @@ Item {
         function test_textBoxFollowsTheTheme() {
             var saved = KTheme.input_colors4
             KTheme.input_colors4 = ["#102030", "#102030", "#102030", "#102030"]
-            waitForRendering(frame)
             var seen = pixel(box.x + 2, box.y + 2)
             KTheme.input_colors4 = saved
             compare(seen, "#102030")
         }
 
         function test_imageRecoloured() {
-            waitForRendering(frame)
             var img = grabImage(frame)
             // menu.svg: three bars from 3 to 21 of 24, the first from 6 to 8 high
             compare(hex(img.pixel(image.x + 24, image.y + 14)), "#ff0000")
@@ -150,7 +145,6 @@ Item {
         }
 
         function test_imageTransparentColourKeepsOwnColours() {
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(hex(img.pixel(ownColours.x + 24, ownColours.y + 14)), "#000000")
             verify(count(img, ownColours.x, ownColours.y, 48, 48, "#000000") > 200)
@@ -159,14 +153,12 @@ Item {
         function test_imageKeepsColourWhenHoveredAndPressed() {
             mouseMove(image, 24, 14)
             tryCompare(image, "hovered", true)
-            waitForRendering(frame)
             var hovered = grabImage(frame)
             compare(hex(hovered.pixel(image.x + 24, image.y + 14)), "#ff0000")
             compare(hex(hovered.pixel(image.x + 24, image.y + 19)), "#ffffff")
 
             mousePress(image, 24, 14)
             verify(image.pressed)
-            waitForRendering(frame)
             var pressed = grabImage(frame)
             compare(hex(pressed.pixel(image.x + 24, image.y + 14)), "#ff0000")
             compare(hex(pressed.pixel(image.x + 24, image.y + 19)), "#ffffff")
@@ -177,14 +169,12 @@ Item {
         function test_unsizedImageShowsNothing() {
             compare(unsized.width, 0)
             compare(unsized.height, 0)
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(count(img, unsized.x, unsized.y, 48, 48, "#ff0000"), 0)
         }
 
         function test_separator() {
             compare(hex(horizontal.color), "#4c4d4f")
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(hex(img.pixel(50, 220)), "#4c4d4f")
             compare(hex(img.pixel(50, 219)), "#ffffff")

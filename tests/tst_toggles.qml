@@ -55,7 +55,6 @@ Item {
         }
 
         function test_clickShowsTheMark() {
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(hex(img.pixel(boxX() + 10, boxY() + 10)), "#ffffff", "unchecked centre")
             compare(hex(img.pixel(boxX() + 5, boxY() + 10)), "#ffffff")
@@ -63,7 +62,6 @@ Item {
             mouseMove(check, check.indicator.x + 10, check.indicator.y + 10)
             mouseClick(check, check.indicator.x + 10, check.indicator.y + 10)
             verify(check.checked)
-            waitForRendering(frame)
             img = grabImage(frame)
             // the 12 x 12 mark at (4, 4) inside the box
             compare(hex(img.pixel(boxX() + 10, boxY() + 10)), "#4087f0", "mark centre")
@@ -81,7 +79,6 @@ Item {
         function test_partialShowsUnchecked() {
             check.tristate = true
             check.checkState = Qt.PartiallyChecked
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(count(img, boxX() + 1, boxY() + 1, 18, 18, "#ffffff"), 18 * 18)
         }
@@ -90,7 +87,6 @@ Item {
             check.checked = true
             check.enabled = false
             compare(check.contentItem.opacity, 0.3)
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(hex(img.pixel(boxX() + 10, boxY() + 10)), "#4087f0")
             compare(hex(img.pixel(boxX() + 2, boxY() + 10)), "#ffffff")
@@ -103,7 +99,6 @@ Item {
             compare(hex(check.textColor), "#000000")
             compare(hex(coloured.textColor), "#ff0000")
             compare(coloured.contentItem.color, coloured.textColor)
-            waitForRendering(frame)
             var img = grabImage(frame)
             var lx = check.x + check.contentItem.x + check.contentItem.leftPadding
             verify(count(img, lx, check.y, check.contentItem.contentWidth, check.height, "#000000") > 10,
@@ -158,7 +153,6 @@ Item {
                 mousePress(toggle, 30, 15)
                 verify(toggle.down)
             }
-            waitForRendering(frame)
             var img = grabImage(frame)
             var cy = toggle.y + 15
             // knob centre: 18 unchecked, 42 checked; the free end of the track shows the other side
@@ -182,7 +176,6 @@ Item {
             mouseMove(tall, 30, 30)
             mouseClick(tall, 30, 30)
             verify(tall.checked)
-            waitForRendering(frame)
             var img = grabImage(frame)
             compare(hex(img.pixel(tall.x + 42, tall.y + 30)), "#f0f0f0", "knob in the middle")
             compare(hex(img.pixel(tall.x + 42, tall.y + 19)), "#f0f0f0", "knob's top part")
