@@ -23,6 +23,9 @@ Button {
     width: 40
     height: 40
     padding: 0
+    // Some styles derive horizontalPadding from padding (Basic adds 2), which
+    // would shrink the icon below the size asked for.
+    horizontalPadding: 0
     // The style's content item draws the label in palette.buttonText and
     // the icon in icon.color.
     palette.buttonText: _kcolor

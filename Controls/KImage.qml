@@ -11,6 +11,9 @@ Button {
     implicitWidth: 0
     implicitHeight: 0
     padding: 0
+    // Some styles derive horizontalPadding from padding (Basic adds 2), which
+    // would shrink the icon below the size asked for.
+    horizontalPadding: 0
     icon.source: source
     icon.width: width
     icon.height: height

@@ -144,6 +144,15 @@ Item {
             compare(count(img, image.x, image.y, 48, 48, "#000000"), 0)
         }
 
+        function test_imageDrawnAtItsOwnSize() {
+            // The bars of menu.svg run from 3 to 21 of 24: 6 to 42 at 48 px, in
+            // every style (Basic's extra horizontal padding would shrink them).
+            var img = grabImage(frame)
+            compare(hex(img.pixel(image.x + 6, image.y + 14)), "#ff0000")
+            compare(hex(img.pixel(image.x + 41, image.y + 14)), "#ff0000")
+            compare(hex(img.pixel(image.x + 43, image.y + 14)), hex(img.pixel(image.x + 46, image.y + 2)))
+        }
+
         function test_imageTransparentColourKeepsOwnColours() {
             var img = grabImage(frame)
             compare(hex(img.pixel(ownColours.x + 24, ownColours.y + 14)), "#000000")
