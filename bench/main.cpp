@@ -366,7 +366,8 @@ struct SideResult
 {
     bool ok = false;
     QString why;                  // when not ok
-    std::vector<double> create, frame, destroy, rss, heap; // per instance: µs, µs, µs, KiB, KiB
+    std::vector<double> create, frame, destroy; // per instance, µs
+    double rssKiB = NAN, heapKiB = NAN;          // per instance, from a fresh process
     double objects = NAN, items = NAN;
     QHash<QString, double> histogram; // live objects per instance by type
     MessageTrap messages;
@@ -482,8 +483,6 @@ public:
     bool repetition(QQmlComponent *c, int n, SideResult &r)
     {
         settle();
-        trimHeap();
-        const Memory before = memoryNow();
         auto *container = new QQuickItem(m_window.contentItem());
         QElapsedTimer t;
         t.start();
@@ -501,7 +500,6 @@ public:
             return false;
         }
         const qint64 rendered = t.nsecsElapsed();
-        const Memory after = memoryNow();
         t.restart();
         delete container;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -510,8 +508,23 @@ public:
         r.create.push_back(created / 1000.0 / n);
         r.frame.push_back(rendered / 1000.0 / n);
         r.destroy.push_back(destroyed / 1000.0 / n);
-        r.rss.push_back((after.rssKiB - before.rssKiB) / n);
-        r.heap.push_back((after.heapKiB - before.heapKiB) / n);
+        return true;
+    }
+
+    // Resident set and heap growth per instance, n instances through their
+    // first frame. Meant for a fresh process, where nothing freed earlier is
+    // there to be reused.
+    bool memory(QQmlComponent *c, int n, double *rssKiB, double *heapKiB, QString *why)
+    {
+        settle();
+        trimHeap();
+        const Memory before = memoryNow();
+        auto *container = new QQuickItem(m_window.contentItem());
+        if (!populate(c, container, n, why) || !frame())
+            return false;
+        const Memory after = memoryNow();
+        *rssKiB = (after.rssKiB - before.rssKiB) / n;
+        *heapKiB = (after.heapKiB - before.heapKiB) / n;
         return true;
     }
 
@@ -531,7 +544,8 @@ public:
             for (QObject *o : std::as_const(census::live)) {
                 if (qobject_cast<QQuickItem *>(o))
                     ++items;
-                ++byType[typeName(o)];
+                // The instances' own roots are named after the inline documents.
+                ++byType[o->parent() == container ? QStringLiteral("(the instance itself)") : typeName(o)];
             }
             r.objects = double(census::live.size()) / n;
             r.items = double(items) / n;
@@ -687,11 +701,19 @@ private:
 
 // ---------------------------------------------------------------- cold start
 
-QString pageText(bool korel, const QStringList &skip)
+// The pages: "korel" holds our types, "qtquick" the counterparts; "import"
+// is the counterparts' page importing Korel too, and "theme" that page with
+// one binding to the theme, which tell what loading the plugin and creating
+// the theme add.
+const QStringList kColdVariants{QStringLiteral("korel"), QStringLiteral("qtquick"), QStringLiteral("import"),
+                                QStringLiteral("theme")};
+
+QString pageText(const QString &variant, const QStringList &skip)
 {
+    const bool korel = variant == QLatin1String("korel");
     QString text = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Qt.labs.qmlmodels\n"
                                   "import KorelDemo 1.0\n");
-    if (korel)
+    if (variant != QLatin1String("qtquick"))
         text += QStringLiteral("import Korel 1.0\n");
     text += QStringLiteral(R"(
 Window {
@@ -712,6 +734,8 @@ Window {
                     QStringLiteral("@ICON@"), QUrl::fromLocalFile(QStringLiteral(KOREL_ICON_FILE)).toString());
         text += QLatin1Char('\n');
     }
+    if (variant == QLatin1String("theme"))
+        text += QStringLiteral("Rectangle { width: 4; height: 4; color: KTheme.text_color }\n");
     text += QStringLiteral("    }\n}\n");
     return text;
 }
@@ -719,11 +743,11 @@ Window {
 // Child process: engine creation to first frame of the page, in ms, on stdout.
 int coldStart(const QString &variant, const QStringList &skip)
 {
-    if (variant != QLatin1String("korel") && variant != QLatin1String("qtquick")) {
-        std::fprintf(stderr, "korel-bench: --cold-start takes korel or qtquick\n");
+    if (!kColdVariants.contains(variant)) {
+        std::fprintf(stderr, "korel-bench: --cold-start takes one of %s\n", qPrintable(kColdVariants.join(QLatin1Char(' '))));
         return 2;
     }
-    const QByteArray page = pageText(variant == QLatin1String("korel"), skip).toUtf8();
+    const QByteArray page = pageText(variant, skip).toUtf8();
     QElapsedTimer t;
     t.start();
     auto *engine = new QQmlEngine;
@@ -758,7 +782,7 @@ struct ColdResult
 {
     bool ok = false;
     QString why;
-    std::vector<double> korel, qtquick;
+    QHash<QString, std::vector<double>> ms; // by variant
 };
 
 bool runChild(const QString &variant, const QStringList &skip, double *ms, QString *why)
@@ -788,18 +812,39 @@ bool runChild(const QString &variant, const QStringList &skip, double *ms, QStri
     return true;
 }
 
+// Memory per instance, measured in a fresh child process.
+void memoryChild(const Entry &e, bool korel, int n, SideResult &r)
+{
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments({QStringLiteral("--memory"),
+                    QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), korel ? "korel" : "qt").arg(n)});
+    p.start();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return;
+    }
+    static const QRegularExpression re(QStringLiteral("memory-kib ([-0-9.]+) heap-kib ([-0-9.]+)"));
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    if (p.exitCode() == 0 && m.hasMatch()) {
+        r.rssKiB = m.captured(1).toDouble();
+        r.heapKiB = m.captured(2).toDouble();
+    }
+}
+
 ColdResult coldStarts(int runs, const QStringList &skip)
 {
     ColdResult r;
     for (int i = 0; i <= runs; ++i) { // run 0 warms the file cache
-        // Alternate the order so that neither side always follows the other.
-        const QStringList order = i % 2 ? QStringList{"qtquick", "korel"} : QStringList{"korel", "qtquick"};
-        for (const QString &variant : order) {
+        // Rotate the order so that no variant always follows the same one.
+        for (int k = 0; k < kColdVariants.size(); ++k) {
+            const QString &variant = kColdVariants.at((i + k) % kColdVariants.size());
             double ms = 0;
             if (!runChild(variant, skip, &ms, &r.why))
                 return r;
             if (i > 0)
-                (variant == QLatin1String("korel") ? r.korel : r.qtquick).push_back(ms);
+                r.ms[variant].push_back(ms);
         }
     }
     r.ok = true;
@@ -858,7 +903,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     korelDemoRegisterTypes();
@@ -869,7 +915,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Korel controls next to their Qt Quick Controls counterparts."));
     parser.addHelpOption();
     const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Fewer instances and repetitions."));
-    const QCommandLineOption repsOpt(QStringLiteral("reps"), QStringLiteral("Measured repetitions (default 5, quick 3)."), QStringLiteral("R"));
+    const QCommandLineOption repsOpt(QStringLiteral("reps"), QStringLiteral("Measured repetitions (default 3)."), QStringLiteral("R"));
     const QCommandLineOption onlyOpt(QStringLiteral("only"),
         QStringLiteral("Run only these rows (our type names) and/or 'cold', comma separated."), QStringLiteral("NAMES"));
     const QCommandLineOption noColdOpt(QStringLiteral("no-cold"), QStringLiteral("Skip the cold start."));
@@ -877,7 +923,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List the rows and exit."));
     const QCommandLineOption coldOpt(QStringLiteral("cold-start"), QStringLiteral("Child: time one cold start of the page."), QStringLiteral("korel|qtquick"));
     const QCommandLineOption skipOpt(QStringLiteral("skip"), QStringLiteral("Child: leave these types off the page."), QStringLiteral("NAMES"));
-    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt});
+    const QCommandLineOption memoryOpt(QStringLiteral("memory"), QStringLiteral("Child: memory per instance of one side."), QStringLiteral("NAME,korel|qt,N"));
+    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt, memoryOpt});
     parser.process(app);
 
     if (parser.isSet(coldOpt))
@@ -892,7 +939,7 @@ int main(int argc, char *argv[])
 
     const bool quick = parser.isSet(quickOpt);
     const bool detail = parser.isSet(detailOpt);
-    const int reps = parser.isSet(repsOpt) ? std::max(1, parser.value(repsOpt).toInt()) : (quick ? 3 : 5);
+    const int reps = parser.isSet(repsOpt) ? std::max(1, parser.value(repsOpt).toInt()) : 3;
     const int coldRuns = quick ? 3 : 7;
     QStringList only = parser.value(onlyOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString &s : only)
@@ -919,9 +966,39 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    if (parser.isSet(memoryOpt)) {
+        const QStringList a = parser.value(memoryOpt).split(QLatin1Char(','));
+        const Entry *e = nullptr;
+        for (const Entry &x : kEntries)
+            e = a.value(0) == QLatin1String(x.name) ? &x : e;
+        if (!e || a.size() != 3) {
+            std::fprintf(stderr, "korel-bench: --memory takes NAME,korel|qt,N\n");
+            return 2;
+        }
+        const bool korel = a.at(1) == QLatin1String("korel");
+        QString why;
+        double rss = 0, heap = 0;
+        QQmlComponent *c = h.compile(*e, korel, &why);
+        if (!c || !h.probe(c, *e, korel, &why) || !h.memory(c, std::max(1, a.at(2).toInt()), &rss, &heap, &why)) {
+            std::fprintf(stderr, "korel-bench: %s\n", qPrintable(why));
+            return 1;
+        }
+        std::printf("memory-kib %.3f heap-kib %.3f\n", rss, heap);
+        return 0;
+    }
+
     out(QStringLiteral("korel-bench: Qt %1 (built against %2), style Basic, platform %3, render loop %4, %5 rendering")
             .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR), QGuiApplication::platformName(),
                  QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")), h.graphicsInfo()));
+    QString cpu = QStringLiteral("unknown CPU");
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    if (cpuinfo.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression model(QStringLiteral("^model name\\s*:\\s*(.*)$"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = model.match(QString::fromUtf8(cpuinfo.readAll()));
+        if (m.hasMatch())
+            cpu = m.captured(1).trimmed();
+    }
+    out(QStringLiteral("Machine: %1 logical CPUs, %2.").arg(QThread::idealThreadCount()).arg(cpu));
     out(QStringLiteral("%1 measured repetitions after one warm-up; medians. Table model: %2 rows.")
             .arg(reps).arg(h.tableRows()));
 
@@ -964,7 +1041,10 @@ int main(int argc, char *argv[])
                 MessageTrap discard;
                 g_trap = rep == 0 ? &side[s]->messages : &discard;
                 SideResult scratch;
-                const bool ok = h.repetition(comp[s], row.n, rep == 0 ? scratch : *side[s]);
+                // The warm-up compiles, fills the caches and grows the heap; a
+                // thousand instances do that as well as ten thousand.
+                const bool ok = rep == 0 ? h.repetition(comp[s], std::min(row.n, 1000), scratch)
+                                         : h.repetition(comp[s], row.n, *side[s]);
                 g_trap = nullptr;
                 if (!ok) {
                     side[s]->ok = false;
@@ -972,10 +1052,14 @@ int main(int argc, char *argv[])
                 }
             }
         }
-        const int censusN = e.kind == Kind::View ? 5 : 100;
+        const int censusN = e.kind == Kind::View ? 5 : 100; // the counts are exact: a few instances do
         for (int s = 0; s < 2; ++s) {
             if (side[s]->ok)
                 h.count(comp[s], censusN, *side[s]);
+        }
+        for (int s = 0; s < 2; ++s) {
+            if (side[s]->ok)
+                memoryChild(e, s == 0, row.n, *side[s]);
         }
         if (e.kind == Kind::View && row.korel.ok) {
             row.selectRan = true;
@@ -1017,7 +1101,7 @@ int main(int argc, char *argv[])
     QStringList notes, overGoal;
     out(QString());
     out(QStringLiteral("Per instance: time = creation + first frame (µs); objects and items alive after the first frame; "
-                       "resident set growth (KiB). Ratio = Korel / Qt; '!' = over goal (time and counts 1.25x)."));
+                       "resident set growth (KiB, in a fresh process). Ratio = Korel / Qt; '!' = over goal (time and counts 1.25x)."));
     out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
             .arg(QStringLiteral("type").leftJustified(12), QStringLiteral("counterpart").leftJustified(20),
                  cell(QStringLiteral("N"), 6), cell(QStringLiteral("K µs"), 8), cell(QStringLiteral("Qt µs"), 8),
@@ -1036,7 +1120,7 @@ int main(int argc, char *argv[])
                      cell(QString::number(r.n), 6), cell(num(kt), 8), cell(num(qt), 8), cell(rt, 7),
                      cell(num(r.korel.objects), 7), cell(num(r.qt.objects), 7), cell(ro, 7),
                      cell(num(r.korel.items), 7), cell(num(r.qt.items), 7), cell(ri, 7),
-                     cell(num(r.korel.ok ? median(r.korel.rss) : NAN, 2), 7), cell(num(r.qt.ok ? median(r.qt.rss) : NAN, 2), 7)));
+                     cell(num(r.korel.rssKiB, 2), 7), cell(num(r.qt.rssKiB, 2), 7)));
         QStringList what;
         if (overT) what << QStringLiteral("time");
         if (overO) what << QStringLiteral("objects");
@@ -1053,7 +1137,7 @@ int main(int argc, char *argv[])
     }
 
     out(QString());
-    out(QStringLiteral("Breakdown per instance (µs): creation / first frame / destruction; heap growth (KiB)."));
+    out(QStringLiteral("Breakdown per instance (µs): creation / first frame / destruction; malloc heap growth (KiB, in a fresh process)."));
     out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
             .arg(QStringLiteral("type").leftJustified(12), cell(QStringLiteral("K create"), 9), cell(QStringLiteral("Qt create"), 9),
                  cell(QStringLiteral("K frame"), 9), cell(QStringLiteral("Qt frame"), 9), cell(QStringLiteral("K destroy"), 9),
@@ -1065,7 +1149,7 @@ int main(int argc, char *argv[])
                      cell(num(m(r.korel, r.korel.create)), 9), cell(num(m(r.qt, r.qt.create)), 9),
                      cell(num(m(r.korel, r.korel.frame)), 9), cell(num(m(r.qt, r.qt.frame)), 9),
                      cell(num(m(r.korel, r.korel.destroy)), 9), cell(num(m(r.qt, r.qt.destroy)), 10),
-                     cell(num(m(r.korel, r.korel.heap), 2), 8), cell(num(m(r.qt, r.qt.heap), 2), 8)));
+                     cell(num(r.korel.heapKiB, 2), 8), cell(num(r.qt.heapKiB, 2), 8)));
     }
 
     bool anySelect = false;
@@ -1101,7 +1185,7 @@ int main(int argc, char *argv[])
     }
 
     if (runCold) {
-        progress(QStringLiteral("cold start, %1 runs per side").arg(coldRuns));
+        progress(QStringLiteral("cold start, %1 runs per page").arg(coldRuns));
         const ColdResult c = coldStarts(coldRuns, coldSkip);
         out(QString());
         const int onPage = int(std::size(kEntries)) - int(coldSkip.size());
@@ -1111,20 +1195,25 @@ int main(int argc, char *argv[])
             out(QStringLiteral("n/a (%1)").arg(c.why));
         } else {
             bool over = false;
-            const double k = median(c.korel), q = median(c.qtquick);
+            const double k = median(c.ms.value("korel")), q = median(c.ms.value("qtquick"));
+            const double imp = median(c.ms.value("import")), theme = median(c.ms.value("theme"));
             out(QStringLiteral("korel %1 ms   qtquick %2 ms   ratio %3").arg(num(k), num(q), ratio(k, q, kColdGoal, &over)));
+            out(QStringLiteral("  the qtquick page importing Korel: %1 ms (%2 ms for loading the plugin); "
+                               "with one theme binding: %3 ms (%4 ms for creating KTheme)")
+                    .arg(num(imp), num(imp - q, 1), num(theme), num(theme - imp, 1)));
             if (over)
                 overGoal << QStringLiteral("cold start");
+            if (detail) {
+                for (const QString &variant : kColdVariants) {
+                    QStringList v;
+                    for (double x : c.ms.value(variant))
+                        v << num(x);
+                    out(QStringLiteral("  %1 samples: %2").arg(variant, v.join(QLatin1Char(' '))));
+                }
+            }
         }
         if (!coldSkip.isEmpty())
             out(QStringLiteral("left off the page (not ready): %1").arg(coldSkip.join(QStringLiteral(", "))));
-        if (detail && c.ok) {
-            QStringList ks, qs;
-            for (double v : c.korel) ks << num(v);
-            for (double v : c.qtquick) qs << num(v);
-            out(QStringLiteral("  korel samples: %1").arg(ks.join(QLatin1Char(' '))));
-            out(QStringLiteral("  qtquick samples: %1").arg(qs.join(QLatin1Char(' '))));
-        }
     }
 
     if (detail) {

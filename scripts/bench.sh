@@ -10,19 +10,14 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "${1:-}" = "--qt" ]; then
     [ "${2:-}" = "6.8" ] || { echo "usage: scripts/bench.sh [--qt 6.8] [korel-bench args]" >&2; exit 2; }
     shift 2
-    exec "$top/scripts/qt68.sh" run env KOREL_BUILD_DIR="$top/build-bench-qt6.8" KOREL_BENCH_IN_ROOT=1 \
+    exec "$top/scripts/qt68.sh" run env KOREL_BUILD_DIR="$top/build-bench-qt6.8" \
         "$top/scripts/bench.sh" "$@"
 fi
 
 # shellcheck source=setup.sh
 source "$top/scripts/setup.sh"
 # The table's cells are chosen per column with DelegateChooser (Qt.labs.qmlmodels).
-# The object hooks' header is private: on the host it is installed, inside the
-# Qt 6.8 root the program declares the hooks itself.
 korel_install qml6-module-qt-labs-qmlmodels >&2
-if [ -z "${KOREL_BENCH_IN_ROOT:-}" ]; then
-    korel_install qt6-base-private-dev >&2 || echo "korel: no private headers; counting without them" >&2
-fi
 
 build=${KOREL_BUILD_DIR:-$top/build-bench}
 CMAKE_BUILD_TYPE=Release "$top/scripts/build.sh" "$build" \
