@@ -424,7 +424,7 @@ public:
                     return rows
                 }
                 property ListModel benchRows: ListModel { }
-                property DemoTableModel benchTable: DemoTableModel { }
+                property DemoTableModel benchTable: DemoTableModel { rows: 100000; columns: 6 }
                 Component.onCompleted: benchRows.append(benchArray)
             })").arg(kListRows).toUtf8(), QUrl(QStringLiteral("file:///korel-bench/BenchData.qml")));
         m_data = c.create();
@@ -719,7 +719,7 @@ QString pageText(const QString &variant, const QStringList &skip)
 Window {
     width: 1600; height: 1200; visible: true; color: "black"
     property ListModel benchRows: ListModel { }
-    property DemoTableModel benchTable: DemoTableModel { }
+    property DemoTableModel benchTable: DemoTableModel { rows: 1000; columns: 6 }
     Component.onCompleted: {
         for (let i = 0; i < 1000; ++i)
             benchRows.append({ name: "Row " + (i + 1), value: i, edit_select: false })
@@ -940,7 +940,7 @@ int main(int argc, char *argv[])
     const bool quick = parser.isSet(quickOpt);
     const bool detail = parser.isSet(detailOpt);
     const int reps = parser.isSet(repsOpt) ? std::max(1, parser.value(repsOpt).toInt()) : 3;
-    const int coldRuns = quick ? 3 : 7;
+    const int coldRuns = quick ? 3 : 9;
     QStringList only = parser.value(onlyOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString &s : only)
         s = s.trimmed();
@@ -1197,7 +1197,10 @@ int main(int argc, char *argv[])
             bool over = false;
             const double k = median(c.ms.value("korel")), q = median(c.ms.value("qtquick"));
             const double imp = median(c.ms.value("import")), theme = median(c.ms.value("theme"));
-            out(QStringLiteral("korel %1 ms   qtquick %2 ms   ratio %3").arg(num(k), num(q), ratio(k, q, kColdGoal, &over)));
+            auto least = [](const std::vector<double> &v) { return v.empty() ? NAN : *std::min_element(v.begin(), v.end()); };
+            out(QStringLiteral("korel %1 ms   qtquick %2 ms   ratio %3   (fastest runs: %4 and %5 ms, ratio %6)")
+                    .arg(num(k), num(q), ratio(k, q, kColdGoal, &over), num(least(c.ms.value("korel"))),
+                         num(least(c.ms.value("qtquick"))), ratio(least(c.ms.value("korel")), least(c.ms.value("qtquick")), kColdGoal)));
             out(QStringLiteral("  the qtquick page importing Korel: %1 ms (%2 ms for loading the plugin); "
                                "with one theme binding: %3 ms (%4 ms for creating KTheme)")
                     .arg(num(imp), num(imp - q, 1), num(theme), num(theme - imp, 1)));
