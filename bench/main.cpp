@@ -6,20 +6,22 @@
 //   - time: creation, first frame, destruction (median over repetitions);
 //   - QObjects and QQuickItems still alive after the first frame, counted
 //     exactly through Qt's object hooks (so they do not depend on noise);
-//   - resident set and heap growth.
+//   - resident set and heap growth, in a fresh child process.
 // It also times select-all and a full recount on the 100 000-row views, and
 // the cold start of a page holding one of every type (engine creation to
 // first frame, each run in a fresh child process of this program).
 //
 //   korel-bench [--quick] [--reps R] [--only NAME[,NAME...]] [--no-cold]
 //               [--detail] [--list]
-//   korel-bench --cold-start korel|qtquick [--skip NAME[,NAME...]]   (child)
+// Children:
+//   korel-bench --cold-start korel|qtquick|import|theme [--skip NAME[,NAME...]]
+//   korel-bench --memory NAME,korel|qt,N
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QGuiApplication>
-#include <QAbstractItemModel>
 #include <QHash>
 #include <QProcess>
 #include <QQmlComponent>
