@@ -58,10 +58,7 @@ ComboBox {
             visible: control.kshowCount
 
             Text {
-                width: parent.width
-                height: parent.height
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+                anchors.centerIn: parent
                 text: control.model && control.model.length !== undefined ? control.model.length : ""
                 color: control.hovered ? "#ffffff" : "#000000"
             }
