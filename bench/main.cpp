@@ -12,7 +12,7 @@
 // first frame, each run in a fresh child process of this program).
 //
 //   korel-bench [--quick] [--reps R] [--only NAME[,NAME...]] [--no-cold]
-//               [--detail] [--list]
+//               [--detail] [--list] [--try NAME=FILE ...]
 // Children:
 //   korel-bench --cold-start korel|qtquick|import|theme [--skip NAME[,NAME...]]
 //   korel-bench --memory NAME,korel|qt,N
@@ -206,8 +206,15 @@ int instancesFor(Kind kind, bool quick)
 constexpr int kListRows = 100000;
 constexpr double kTimeGoal = 1.25, kCountGoal = 1.25, kColdGoal = 1.2, kSelectGoalMs = 50;
 
+// Replacement documents for our side of a row (--try NAME=FILE), to weigh a
+// change to a control without rebuilding the plugin.
+QHash<QString, QString> g_tries;
+QStringList g_tryArgs; // handed on to the memory children
+
 QString documentText(const Entry &e, bool korel)
 {
+    if (korel && g_tries.contains(QString::fromLatin1(e.name)))
+        return g_tries.value(QString::fromLatin1(e.name));
     QString text = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport KorelDemo 1.0\n");
     text += QString::fromUtf8(e.imports);
     if (korel)
@@ -841,8 +848,9 @@ void memoryChild(const Entry &e, bool korel, int n, SideResult &r)
 {
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments({QStringLiteral("--memory"),
-                    QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), korel ? "korel" : "qt").arg(n)});
+    p.setArguments(QStringList{QStringLiteral("--memory"),
+                               QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), korel ? "korel" : "qt").arg(n)}
+                   + g_tryArgs);
     p.start();
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -940,18 +948,31 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Korel controls next to their Qt Quick Controls counterparts."));
     parser.addHelpOption();
-    const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Fewer instances and repetitions."));
+    const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Fewer instances (2000, 300, 20 per row) and cold starts."));
     const QCommandLineOption repsOpt(QStringLiteral("reps"), QStringLiteral("Measured repetitions (default 3)."), QStringLiteral("R"));
     const QCommandLineOption onlyOpt(QStringLiteral("only"),
         QStringLiteral("Run only these rows (our type names) and/or 'cold', comma separated."), QStringLiteral("NAMES"));
     const QCommandLineOption noColdOpt(QStringLiteral("no-cold"), QStringLiteral("Skip the cold start."));
     const QCommandLineOption detailOpt(QStringLiteral("detail"), QStringLiteral("Also print every sample and the live objects by type."));
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List the rows and exit."));
-    const QCommandLineOption coldOpt(QStringLiteral("cold-start"), QStringLiteral("Child: time one cold start of the page."), QStringLiteral("korel|qtquick"));
+    const QCommandLineOption coldOpt(QStringLiteral("cold-start"), QStringLiteral("Child: time one cold start of the page."), QStringLiteral("korel|qtquick|import|theme"));
     const QCommandLineOption skipOpt(QStringLiteral("skip"), QStringLiteral("Child: leave these types off the page."), QStringLiteral("NAMES"));
+    const QCommandLineOption tryOpt(QStringLiteral("try"),
+        QStringLiteral("Measure the document in FILE (imports included) as our side of row NAME; repeatable."), QStringLiteral("NAME=FILE"));
     const QCommandLineOption memoryOpt(QStringLiteral("memory"), QStringLiteral("Child: memory per instance of one side."), QStringLiteral("NAME,korel|qt,N"));
-    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt, memoryOpt});
+    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt, memoryOpt, tryOpt});
     parser.process(app);
+
+    for (const QString &t : parser.values(tryOpt)) {
+        const QString name = t.section(QLatin1Char('='), 0, 0), file = t.section(QLatin1Char('='), 1);
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "korel-bench: cannot read %s\n", qPrintable(file));
+            return 2;
+        }
+        g_tries.insert(name, QString::fromUtf8(f.readAll()));
+        g_tryArgs << QStringLiteral("--try") << t;
+    }
 
     if (parser.isSet(coldOpt))
         return coldStart(parser.value(coldOpt), parser.value(skipOpt).split(QLatin1Char(','), Qt::SkipEmptyParts));
