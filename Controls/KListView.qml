@@ -57,9 +57,7 @@ Rectangle {
         var i
         if (kmodelType === 1) {
             all = (m && m.count) || 0
-            for (i = 0; i < all; ++i)
-                if (m.get(i).edit_select)
-                    ++sel
+            sel = all > 0 ? _kcountListModel(m, all) : 0
         } else {
             all = (m && m.length) || 0
             for (i = 0; i < all; ++i)
@@ -70,15 +68,38 @@ Rectangle {
         kselectAll = all > 0 && sel === all
     }
 
+    // A ListModel gives a role one type for all its rows and numbers its
+    // roles in the order of a row's keys: boolean flags are counted by
+    // match() in C++. Any other kind of flag is judged row by row.
+    function _kcountListModel(m, all) {
+        var first = m.get(0)
+        if (m.dynamicRoles === false && typeof first.edit_select === "boolean") {
+            var role = Object.keys(first).indexOf("edit_select")
+            var start = m.index(0, 0)
+            if (m.data(start, role) === first.edit_select) {
+                var sel = m.match(start, role, true, -1, Qt.MatchExactly).length
+                if (sel + m.match(start, role, false, -1, Qt.MatchExactly).length === all)
+                    return sel
+            }
+        }
+        var n = 0
+        for (var i = 0; i < all; ++i)
+            if (m.get(i).edit_select)
+                ++n
+        return n
+    }
+
     function kselectAllDo(b) {
         var m = model
         var all = 0
         var i
         if (kmodelType === 1) {
             all = (m && m.count) || 0
-            // setProperty also creates the role on rows that lack it.
+            // setProperty also creates the role on rows that lack it. Looked
+            // up once: a method lookup per row costs more than the write.
+            var setProperty = m.setProperty
             for (i = 0; i < all; ++i)
-                m.setProperty(i, "edit_select", b)
+                setProperty(i, "edit_select", b)
         } else {
             all = (m && m.length) || 0
             for (i = 0; i < all; ++i)
