@@ -892,6 +892,11 @@ QString num(double v, int prec = 1)
     return std::isnan(v) ? QStringLiteral("n/a") : QString::number(v, 'f', prec);
 }
 
+QString signedNum(double v)
+{
+    return std::isnan(v) ? QStringLiteral("n/a") : (v >= 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 1);
+}
+
 QString ratio(double ours, double theirs, double goal, bool *over = nullptr)
 {
     if (std::isnan(ours) || std::isnan(theirs) || theirs <= 0)
@@ -1247,10 +1252,10 @@ int main(int argc, char *argv[])
             const double imp = median(c.cpu.value("import")), theme = median(c.cpu.value("theme"));
             out(QStringLiteral("wall time, median:  korel %1 ms   qtquick %2 ms   ratio %3").arg(num(k), num(q), ratio(k, q, kColdGoal, &over)));
             out(QStringLiteral("CPU time, median:   korel %1 ms   qtquick %2 ms   ratio %3").arg(num(kc), num(qc), ratio(kc, qc, kColdGoal)));
-            // The differences are small next to the noise of a start: take them from CPU time.
-            out(QStringLiteral("  CPU time of the qtquick page importing Korel: %1 ms (+%2 ms for importing the module); "
-                               "with one theme binding: %3 ms (+%4 ms for creating KTheme); our controls: +%5 ms")
-                    .arg(num(imp), num(imp - qc), num(theme), num(theme - imp), num(kc - theme)));
+            // A rough split: on a shared machine a few ms either way are noise.
+            out(QStringLiteral("  rough split (CPU medians): the qtquick page importing Korel %1 ms (%2 ms for importing the module), "
+                               "with one theme binding %3 ms (%4 ms for creating KTheme); our controls %5 ms")
+                    .arg(num(imp), signedNum(imp - qc), num(theme), signedNum(theme - imp), signedNum(kc - theme)));
             if (over)
                 overGoal << QStringLiteral("cold start");
             if (detail) {
