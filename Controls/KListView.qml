@@ -153,7 +153,8 @@ Rectangle {
     Component.onCompleted: initHead()
 
     Column {
-        anchors.fill: parent
+        width: root.width
+        height: root.height
 
         Rectangle {
             width: root.width
@@ -162,7 +163,8 @@ Rectangle {
 
             Row {
                 id: rowHead
-                anchors.fill: parent
+                width: parent.width
+                height: parent.height
                 onWidthChanged: root.layoutHead()
             }
 
@@ -181,6 +183,61 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
+            // Rows scrolled under a still pointer take over its hover.
+            onContentYChanged: rowPointer.follow()
+
+            // Stands in for a MouseArea on every row: it covers the visible
+            // part of the content, behind the rows, and tells the row under
+            // the pointer that the pointer entered, left or clicked it, as
+            // that row's own MouseArea would have been told.
+            MouseArea {
+                id: rowPointer
+
+                property Item hoverRow: null
+                property Item pressRow: null
+
+                function rowAt(mx, my) {
+                    var item = list.contentItem.childAt(x + mx, y + my)
+                    return item && item.kview === root && item._kentered ? item : null
+                }
+                function hover(row) {
+                    var old = hoverRow
+                    if (row === old)
+                        return
+                    hoverRow = row
+                    // Entering first spares the rows one change of khoverRow.
+                    if (row)
+                        row._kentered()
+                    if (old)
+                        old._kexited()
+                }
+                // A pressed row keeps the pointer to itself until the release.
+                function follow() {
+                    if (containsMouse) {
+                        var row = rowAt(mouseX, mouseY)
+                        hover(pressed && row !== pressRow ? null : row)
+                    }
+                }
+
+                parent: list.contentItem
+                x: list.contentX
+                y: list.contentY
+                // Behind the rows, which the view raises to z 1; below 0 the views
+                // would let no press reach it.
+                z: 0
+                width: list.width
+                height: list.height
+                hoverEnabled: true
+                onEntered: follow()
+                onPositionChanged: follow()
+                onExited: hover(null)
+                onPressed: function (mouse) { pressRow = rowAt(mouse.x, mouse.y) }
+                onCanceled: pressRow = null
+                onClicked: function (mouse) {
+                    if (pressRow && rowAt(mouse.x, mouse.y) === pressRow)
+                        pressRow._kclicked()
+                }
+            }
         }
     }
 
@@ -195,7 +252,8 @@ Rectangle {
 
             CheckBox {
                 id: box
-                anchors.verticalCenter: parent.verticalCenter
+                // Centred on whole pixels, as anchors would centre it.
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 checked: root.kselectAll
                 indicator: Rectangle {
                     x: box.leftPadding
@@ -207,8 +265,8 @@ Rectangle {
                     border.color: KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
 
+                    // As large as the box, so it stands at the box's centre.
                     Image {
-                        anchors.centerIn: parent
                         width: 16
                         height: 16
                         sourceSize: Qt.size(16, 16)
@@ -221,7 +279,7 @@ Rectangle {
 
             KText {
                 id: title
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
             }
         }
     }
@@ -235,7 +293,7 @@ Rectangle {
             height: root.kheaderHeight
 
             Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 width: 2
                 height: 24
                 color: root._kseparatorColor
@@ -245,7 +303,7 @@ Rectangle {
                 id: title
                 x: root.kmargin
                 width: parent.width - root.kmargin
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 font.bold: true
                 font.pointSize: KTheme.font_size
                 elide: Text.ElideRight
