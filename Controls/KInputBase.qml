@@ -15,12 +15,15 @@ Item {
     property alias kname: nameText.text
     property alias knameFontSize: nameText.font.pixelSize
     property alias knameColor: nameText.color
-    property alias ktip: tip.text
+    property string ktip: ""
     property alias kpanelValueWidth: panelValueLoader.width
     property color kpanelValueColor: KTheme.input_colors4[0]
     property alias kpanelValueLoader: panelValueLoader
     property int kvalueMargin: 12
     property bool kreadonly: false
+
+    // The name cell's tooltip, once made (see _kmakeOnNeed).
+    property ToolTip _ktipPopup: null
 
     // ---- Shared by the derived inputs ---------------------------------
 
@@ -86,6 +89,22 @@ Item {
             ktip = ktip + " " + sentence
     }
 
+    // Made when first wanted, since most rows never show them: the tip once
+    // there is a tip text or an invalid entry, the red border of the frame
+    // (a pen object of its own) once the entry is invalid. The tip then
+    // joins the name cell's data as if declared there.
+    function _kmakeOnNeed() {
+        if (!krule_isInputValid)
+            invalidFrame.border.color = "#ff0000"
+        if (_ktipPopup === null && (ktip !== "" || !krule_isInputValid)) {
+            _ktipPopup = tipComponent.createObject(panelName)
+            panelName.data.push(_ktipPopup)
+        }
+    }
+
+    onKtipChanged: _kmakeOnNeed()
+    onKrule_isInputValidChanged: _kmakeOnNeed()
+
     width: kpanelNameWidth + kpanelNameSpacing + kpanelValueWidth
     height: 32
 
@@ -103,33 +122,39 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
 
-        ToolTip {
-            id: tip
-            // Driven by the binding alone: an invalid entry keeps its tip
-            // open while the user clicks or types elsewhere to fix it. Only
-            // a row that is shown in a window opens it: a hidden row's tip
-            // would float over other content, and one asked to open before
-            // the row reaches its window would never open.
-            visible: text !== "" && (hoverArea.containsMouse
-                                     || !root.krule_isInputValid && root.visible && root.Window.window !== null)
-            closePolicy: Popup.NoAutoClose
-
-            contentItem: KText {
-                text: tip.text
-                color: KTheme.text_color
-            }
-            background: Rectangle {
-                color: "#000000"
-                border.width: 1
-                border.color: "#a0a0a0"
-            }
-        }
-
         MouseArea {
             id: hoverArea
-            anchors.fill: parent
+            width: panelName.width
+            height: panelName.height
             hoverEnabled: root.ktip !== ""
             acceptedButtons: Qt.NoButton // only watches the pointer
+        }
+
+        Component {
+            id: tipComponent
+
+            ToolTip {
+                id: tip
+                text: root.ktip
+                // Driven by the binding alone: an invalid entry keeps its tip
+                // open while the user clicks or types elsewhere to fix it.
+                // Only a row that is shown in a window opens it: a hidden
+                // row's tip would float over other content, and one asked to
+                // open before the row reaches its window would never open.
+                visible: text !== "" && (hoverArea.containsMouse
+                                         || !root.krule_isInputValid && root.visible && root.Window.window !== null)
+                closePolicy: Popup.NoAutoClose
+
+                contentItem: KText {
+                    text: tip.text
+                    color: KTheme.text_color
+                }
+                background: Rectangle {
+                    color: "#000000"
+                    border.width: 1
+                    border.color: "#a0a0a0"
+                }
+            }
         }
     }
 
@@ -140,13 +165,14 @@ Item {
         height: root.height
     }
 
-    // Above the value cell, so it stays visible over an opaque editor.
+    // Above the value cell, so it stays visible over an opaque editor. Its
+    // border, "#ff0000" in the default width, is given by _kmakeOnNeed.
     Rectangle {
+        id: invalidFrame
         x: panelValueLoader.x
         width: panelValueLoader.width
         height: root.height
         color: "#00000000"
-        border.color: "#ff0000"
         visible: !root.krule_isInputValid
     }
 }

@@ -12,7 +12,9 @@ Item {
 
     CheckBox {
         id: box
-        anchors.centerIn: parent
+        // Centred on whole pixels, as anchors would centre it.
+        x: Math.ceil(control.width / 2) - Math.ceil(width / 2)
+        y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
         indicator: Rectangle {
             x: box.leftPadding
             y: (box.height - height) / 2

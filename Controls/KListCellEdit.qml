@@ -16,7 +16,8 @@ Item {
 
     Row {
         x: control.kview ? control.kview.kmargin : 0
-        anchors.verticalCenter: parent.verticalCenter
+        // Centred on whole pixels, as anchors would centre it.
+        y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
         spacing: control.kview ? control.kview.kmargin : 0
 
         Repeater {
@@ -29,7 +30,8 @@ Item {
                        ? control.keditColors[index] : KTheme.text_color
 
                 MouseArea {
-                    anchors.fill: parent
+                    width: parent.width
+                    height: parent.height
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {

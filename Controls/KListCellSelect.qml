@@ -12,7 +12,8 @@ Row {
 
     CheckBox {
         id: box
-        anchors.verticalCenter: parent.verticalCenter
+        // Centred on whole pixels, as anchors would centre it.
+        y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
         checked: Boolean(model.edit_select)
         indicator: Rectangle {
             x: box.leftPadding
@@ -24,8 +25,8 @@ Row {
             border.color: KTheme.text_color
             color: box.checked ? KTheme.color_primary : KTheme.color_transparent
 
+            // As large as the box, so it stands at the box's centre.
             Image {
-                anchors.centerIn: parent
                 width: 16
                 height: 16
                 sourceSize: Qt.size(16, 16)
@@ -40,7 +41,7 @@ Row {
     }
 
     KText {
-        anchors.verticalCenter: parent.verticalCenter
+        y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
         text: index + 1
     }
 }

@@ -14,6 +14,7 @@ Item {
     KText {
         id: label
         x: control.kview ? control.kview.kmargin : 0
-        anchors.verticalCenter: parent.verticalCenter
+        // Centred on whole pixels, as anchors would centre it.
+        y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
     }
 }

@@ -18,35 +18,38 @@ Rectangle {
         }
     }
 
+    // The pointer's rules for a row. One hover-enabled MouseArea of the view,
+    // behind all rows, calls them for the row under the pointer: a MouseArea
+    // on every row would cost an item and three objects per row.
+    function _kentered() {
+        kview.khoverRow = index
+    }
+    function _kexited() {
+        // The next row may have entered already: leave its index alone.
+        if (kview.khoverRow === index)
+            kview.khoverRow = -1
+    }
+    function _kclicked() {
+        kview.kcurrentRow = index
+    }
+
     width: kview ? kview.width : 0
     height: kview ? kview.krowHeight : 0
     // The current row wins over hovering; position 1 belongs to the table.
     color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === index ? 3 : kview.khoverRow === index ? 2 : 0]
-    onWidthChanged: layoutCellArray()
-
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: control.kview.kcurrentRow = index
-        onEntered: control.kview.khoverRow = index
-        // The next row may have entered already: leave its index alone.
-        onExited: if (control.kview.khoverRow === index) control.kview.khoverRow = -1
+    // The row holds the template itself, in front of its bottom line.
+    onKrowChanged: {
+        if (krow)
+            krow.parent = control
+        layoutCellArray()
     }
+    onKviewChanged: layoutCellArray()
+    onWidthChanged: layoutCellArray()
 
     Rectangle {
         y: parent.height - 1
         width: parent.width
         height: 1
         color: KTheme.border_color
-    }
-
-    Item {
-        id: rowHolder
-        anchors.fill: parent
-        Component.onCompleted: {
-            if (control.krow)
-                control.krow.parent = rowHolder
-            control.layoutCellArray()
-        }
     }
 }

@@ -57,9 +57,7 @@ Rectangle {
         var i
         if (kmodelType === 1) {
             all = (m && m.count) || 0
-            for (i = 0; i < all; ++i)
-                if (m.get(i).edit_select)
-                    ++sel
+            sel = all > 0 ? _kcountListModel(m, all) : 0
         } else {
             all = (m && m.length) || 0
             for (i = 0; i < all; ++i)
@@ -70,15 +68,38 @@ Rectangle {
         kselectAll = all > 0 && sel === all
     }
 
+    // A ListModel gives a role one type for all its rows and numbers its
+    // roles in the order of a row's keys: boolean flags are counted by
+    // match() in C++. Any other kind of flag is judged row by row.
+    function _kcountListModel(m, all) {
+        var first = m.get(0)
+        if (m.dynamicRoles === false && typeof first.edit_select === "boolean") {
+            var role = Object.keys(first).indexOf("edit_select")
+            var start = m.index(0, 0)
+            if (m.data(start, role) === first.edit_select) {
+                var sel = m.match(start, role, true, -1, Qt.MatchExactly).length
+                if (sel + m.match(start, role, false, -1, Qt.MatchExactly).length === all)
+                    return sel
+            }
+        }
+        var n = 0
+        for (var i = 0; i < all; ++i)
+            if (m.get(i).edit_select)
+                ++n
+        return n
+    }
+
     function kselectAllDo(b) {
         var m = model
         var all = 0
         var i
         if (kmodelType === 1) {
             all = (m && m.count) || 0
-            // setProperty also creates the role on rows that lack it.
+            // setProperty also creates the role on rows that lack it. Looked
+            // up once: a method lookup per row costs more than the write.
+            var setProperty = m.setProperty
             for (i = 0; i < all; ++i)
-                m.setProperty(i, "edit_select", b)
+                setProperty(i, "edit_select", b)
         } else {
             all = (m && m.length) || 0
             for (i = 0; i < all; ++i)
@@ -132,7 +153,8 @@ Rectangle {
     Component.onCompleted: initHead()
 
     Column {
-        anchors.fill: parent
+        width: root.width
+        height: root.height
 
         Rectangle {
             width: root.width
@@ -141,7 +163,8 @@ Rectangle {
 
             Row {
                 id: rowHead
-                anchors.fill: parent
+                width: parent.width
+                height: parent.height
                 onWidthChanged: root.layoutHead()
             }
 
@@ -160,6 +183,61 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
+            // Rows scrolled under a still pointer take over its hover.
+            onContentYChanged: rowPointer.follow()
+
+            // Stands in for a MouseArea on every row: it covers the visible
+            // part of the content, behind the rows, and tells the row under
+            // the pointer that the pointer entered, left or clicked it, as
+            // that row's own MouseArea would have been told.
+            MouseArea {
+                id: rowPointer
+
+                property Item hoverRow: null
+                property Item pressRow: null
+
+                function rowAt(mx, my) {
+                    var item = list.contentItem.childAt(x + mx, y + my)
+                    return item && item.kview === root && item._kentered ? item : null
+                }
+                function hover(row) {
+                    var old = hoverRow
+                    if (row === old)
+                        return
+                    hoverRow = row
+                    // Entering first spares the rows one change of khoverRow.
+                    if (row)
+                        row._kentered()
+                    if (old)
+                        old._kexited()
+                }
+                // A pressed row keeps the pointer to itself until the release.
+                function follow() {
+                    if (containsMouse) {
+                        var row = rowAt(mouseX, mouseY)
+                        hover(pressed && row !== pressRow ? null : row)
+                    }
+                }
+
+                parent: list.contentItem
+                x: list.contentX
+                y: list.contentY
+                // Behind the rows, which the view raises to z 1; below 0 the views
+                // would let no press reach it.
+                z: 0
+                width: list.width
+                height: list.height
+                hoverEnabled: true
+                onEntered: follow()
+                onPositionChanged: follow()
+                onExited: hover(null)
+                onPressed: function (mouse) { pressRow = rowAt(mouse.x, mouse.y) }
+                onCanceled: pressRow = null
+                onClicked: function (mouse) {
+                    if (pressRow && rowAt(mouse.x, mouse.y) === pressRow)
+                        pressRow._kclicked()
+                }
+            }
         }
     }
 
@@ -174,7 +252,8 @@ Rectangle {
 
             CheckBox {
                 id: box
-                anchors.verticalCenter: parent.verticalCenter
+                // Centred on whole pixels, as anchors would centre it.
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 checked: root.kselectAll
                 indicator: Rectangle {
                     x: box.leftPadding
@@ -186,8 +265,8 @@ Rectangle {
                     border.color: KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
 
+                    // As large as the box, so it stands at the box's centre.
                     Image {
-                        anchors.centerIn: parent
                         width: 16
                         height: 16
                         sourceSize: Qt.size(16, 16)
@@ -200,7 +279,7 @@ Rectangle {
 
             KText {
                 id: title
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
             }
         }
     }
@@ -214,7 +293,7 @@ Rectangle {
             height: root.kheaderHeight
 
             Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 width: 2
                 height: 24
                 color: root._kseparatorColor
@@ -224,7 +303,7 @@ Rectangle {
                 id: title
                 x: root.kmargin
                 width: parent.width - root.kmargin
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 font.bold: true
                 font.pointSize: KTheme.font_size
                 elide: Text.ElideRight

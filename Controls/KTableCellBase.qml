@@ -7,38 +7,35 @@ Rectangle {
     property KTableView kview
     property Item kcell
 
+    // The pointer's rules for a cell. One hover-enabled MouseArea of the view,
+    // behind all cells, calls them for the cell under the pointer: a MouseArea
+    // in every cell would cost an item and three objects per cell.
+    function _kentered() {
+        kview._khoverCell = control
+        kview.khoverRow = row
+    }
+    function _kexited() {
+        // Another cell, of this row or another, may have entered already.
+        if (kview._khoverCell !== control)
+            return
+        kview._khoverCell = null
+        if (kview.khoverRow === row)
+            kview.khoverRow = -1
+    }
+    function _kclicked() {
+        kview.kcurrentRow = row
+    }
+
     implicitHeight: kview ? kview.krowHeight : 0
     // The current row wins over hovering; position 3 belongs to the list.
     color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === row ? 2 : kview.khoverRow === row ? 1 : 0]
-
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: control.kview.kcurrentRow = row
-        onEntered: {
-            control.kview._khoverCell = control
-            control.kview.khoverRow = row
-        }
-        // Another cell, of this row or another, may have entered already.
-        onExited: {
-            if (control.kview._khoverCell !== control)
-                return
-            control.kview._khoverCell = null
-            if (control.kview.khoverRow === row)
-                control.kview.khoverRow = -1
-        }
-    }
+    // The cell holds its content itself, in front of its bottom line.
+    onKcellChanged: if (kcell) kcell.parent = control
 
     Rectangle {
         y: parent.height - 1
         width: parent.width
         height: 1
         color: KTheme.border_color
-    }
-
-    Item {
-        id: cellHolder
-        anchors.fill: parent
-        Component.onCompleted: if (control.kcell) control.kcell.parent = cellHolder
     }
 }

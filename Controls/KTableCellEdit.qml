@@ -24,7 +24,8 @@ KTableCellBase {
                        ? control.keditColors[index] : KTheme.text_color
 
                 MouseArea {
-                    anchors.fill: parent
+                    width: parent.width
+                    height: parent.height
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {

@@ -11,7 +11,8 @@ KTableCellBase {
 
         CheckBox {
             id: box
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred on whole pixels, as anchors would centre it.
+            y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
             checked: Boolean(model.edit_select)
             indicator: Rectangle {
                 x: box.leftPadding
@@ -23,8 +24,8 @@ KTableCellBase {
                 border.color: KTheme.text_color
                 color: box.checked ? "#4087F0" : "#00000000"
 
+                // As large as the box, so it stands at the box's centre.
                 Image {
-                    anchors.centerIn: parent
                     width: 16
                     height: 16
                     sourceSize: Qt.size(16, 16)
@@ -39,7 +40,7 @@ KTableCellBase {
         }
 
         KText {
-            anchors.verticalCenter: parent.verticalCenter
+            y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
             text: row + 1
         }
     }

@@ -92,5 +92,61 @@ Rectangle {
         clip: true
         columnWidthProvider: root.getColumnWidth
         selectionModel: ItemSelectionModel {}
+        // Cells scrolled under a still pointer take over its hover.
+        onContentXChanged: cellPointer.follow()
+        onContentYChanged: cellPointer.follow()
+
+        // Stands in for a MouseArea in every cell: it covers the visible part
+        // of the content, behind the cells, and tells the cell under the
+        // pointer that the pointer entered, left or clicked it, as that
+        // cell's own MouseArea would have been told.
+        MouseArea {
+            id: cellPointer
+
+            property Item hoverCell: null
+            property Item pressCell: null
+
+            function cellAt(mx, my) {
+                var item = table.contentItem.childAt(x + mx, y + my)
+                return item && item.kview === root && item._kentered ? item : null
+            }
+            function hover(cell) {
+                var old = hoverCell
+                if (cell === old)
+                    return
+                hoverCell = cell
+                // Entering first spares the row one change of khoverRow.
+                if (cell)
+                    cell._kentered()
+                if (old)
+                    old._kexited()
+            }
+            // A pressed cell keeps the pointer to itself until the release.
+            function follow() {
+                if (containsMouse) {
+                    var cell = cellAt(mouseX, mouseY)
+                    hover(pressed && cell !== pressCell ? null : cell)
+                }
+            }
+
+            parent: table.contentItem
+            x: table.contentX
+            y: table.contentY
+            // Behind the cells, which the view raises to z 1; below 0 the views
+            // would let no press reach it.
+            z: 0
+            width: table.width
+            height: table.height
+            hoverEnabled: true
+            onEntered: follow()
+            onPositionChanged: follow()
+            onExited: hover(null)
+            onPressed: function (mouse) { pressCell = cellAt(mouse.x, mouse.y) }
+            onCanceled: pressCell = null
+            onClicked: function (mouse) {
+                if (pressCell && cellAt(mouse.x, mouse.y) === pressCell)
+                    pressCell._kclicked()
+            }
+        }
     }
 }

@@ -12,7 +12,7 @@
 // first frame, each run in a fresh child process of this program).
 //
 //   korel-bench [--quick] [--reps R] [--only NAME[,NAME...]] [--no-cold]
-//               [--detail] [--list]
+//               [--detail] [--list] [--try NAME=FILE ...]
 // Children:
 //   korel-bench --cold-start korel|qtquick|import|theme [--skip NAME[,NAME...]]
 //   korel-bench --memory NAME,korel|qt,N
@@ -206,8 +206,15 @@ int instancesFor(Kind kind, bool quick)
 constexpr int kListRows = 100000;
 constexpr double kTimeGoal = 1.25, kCountGoal = 1.25, kColdGoal = 1.2, kSelectGoalMs = 50;
 
+// Replacement documents for our side of a row (--try NAME=FILE), to weigh a
+// change to a control without rebuilding the plugin.
+QHash<QString, QString> g_tries;
+QStringList g_tryArgs; // handed on to the memory children
+
 QString documentText(const Entry &e, bool korel)
 {
+    if (korel && g_tries.contains(QString::fromLatin1(e.name)))
+        return g_tries.value(QString::fromLatin1(e.name));
     QString text = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport KorelDemo 1.0\n");
     text += QString::fromUtf8(e.imports);
     if (korel)
@@ -227,6 +234,28 @@ double median(std::vector<double> v)
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
+
+// CPU time of the calling thread, or of the whole process, in ns. The
+// machine may be shared: CPU time leaves out the time the scheduler gives to
+// others, which wall time would add as noise. Creation, layout and the
+// basic render loop's frame all run on the calling thread.
+class CpuClock
+{
+public:
+    explicit CpuClock(clockid_t id = CLOCK_THREAD_CPUTIME_ID) : m_id(id) { restart(); }
+    void restart() { m_start = now(); }
+    qint64 nsecsElapsed() const { return now() - m_start; }
+
+private:
+    qint64 now() const
+    {
+        timespec ts{};
+        clock_gettime(m_id, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    clockid_t m_id;
+    qint64 m_start = 0;
+};
 
 struct Memory { double rssKiB = 0, heapKiB = 0; };
 
@@ -486,8 +515,7 @@ public:
     {
         settle();
         auto *container = new QQuickItem(m_window.contentItem());
-        QElapsedTimer t;
-        t.start();
+        CpuClock t;
         QString why;
         if (!populate(c, container, n, &why)) {
             r.why = why;
@@ -589,8 +617,7 @@ public:
         // Runs one call of the view's under the watchdog; false if it was stopped.
         auto call = [&](const char *fn, const QVariant *arg, double *ms) {
             Watchdog dog(&m_engine, kCallLimitMs);
-            QElapsedTimer t;
-            t.start();
+            CpuClock t;
             if (arg)
                 QMetaObject::invokeMethod(view, fn, Q_ARG(QVariant, *arg));
             else
@@ -752,6 +779,7 @@ int coldStart(const QString &variant, const QStringList &skip)
     const QByteArray page = pageText(variant, skip).toUtf8();
     QElapsedTimer t;
     t.start();
+    CpuClock cpu(CLOCK_PROCESS_CPUTIME_ID); // the type loader works on a thread of its own
     auto *engine = new QQmlEngine;
     engine->addImportPath(QStringLiteral(KOREL_QML_DIR));
     QQmlComponent c(engine);
@@ -768,12 +796,12 @@ int coldStart(const QString &variant, const QStringList &skip)
     watchdog.start(100);
     while (!framed && t.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = t.nsecsElapsed() / 1e6, cpuMs = cpu.nsecsElapsed() / 1e6;
     if (!framed) {
         std::fprintf(stderr, "korel-bench: no frame rendered\n");
         return 1;
     }
-    std::printf("cold-start-ms %.3f\n", ms);
+    std::printf("cold-start-ms %.3f cpu-ms %.3f\n", ms, cpuMs);
     std::fflush(stdout);
     delete root;
     delete engine;
@@ -784,10 +812,10 @@ struct ColdResult
 {
     bool ok = false;
     QString why;
-    QHash<QString, std::vector<double>> ms; // by variant
+    QHash<QString, std::vector<double>> ms, cpu; // wall and process CPU time, by variant
 };
 
-bool runChild(const QString &variant, const QStringList &skip, double *ms, QString *why)
+bool runChild(const QString &variant, const QStringList &skip, double *ms, double *cpuMs, QString *why)
 {
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
@@ -803,7 +831,7 @@ bool runChild(const QString &variant, const QStringList &skip, double *ms, QStri
         return false;
     }
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(QStringLiteral("cold-start-ms ([0-9.]+)"));
+    static const QRegularExpression re(QStringLiteral("cold-start-ms ([0-9.]+) cpu-ms ([0-9.]+)"));
     const QRegularExpressionMatch m = re.match(out);
     if (p.exitCode() != 0 || !m.hasMatch()) {
         const QString err = QString::fromUtf8(p.readAllStandardError()).trimmed();
@@ -811,6 +839,7 @@ bool runChild(const QString &variant, const QStringList &skip, double *ms, QStri
         return false;
     }
     *ms = m.captured(1).toDouble();
+    *cpuMs = m.captured(2).toDouble();
     return true;
 }
 
@@ -819,8 +848,9 @@ void memoryChild(const Entry &e, bool korel, int n, SideResult &r)
 {
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments({QStringLiteral("--memory"),
-                    QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), korel ? "korel" : "qt").arg(n)});
+    p.setArguments(QStringList{QStringLiteral("--memory"),
+                               QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), korel ? "korel" : "qt").arg(n)}
+                   + g_tryArgs);
     p.start();
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -842,11 +872,13 @@ ColdResult coldStarts(int runs, const QStringList &skip)
         // Rotate the order so that no variant always follows the same one.
         for (int k = 0; k < kColdVariants.size(); ++k) {
             const QString &variant = kColdVariants.at((i + k) % kColdVariants.size());
-            double ms = 0;
-            if (!runChild(variant, skip, &ms, &r.why))
+            double ms = 0, cpuMs = 0;
+            if (!runChild(variant, skip, &ms, &cpuMs, &r.why))
                 return r;
-            if (i > 0)
+            if (i > 0) {
                 r.ms[variant].push_back(ms);
+                r.cpu[variant].push_back(cpuMs);
+            }
         }
     }
     r.ok = true;
@@ -858,6 +890,11 @@ ColdResult coldStarts(int runs, const QStringList &skip)
 QString num(double v, int prec = 1)
 {
     return std::isnan(v) ? QStringLiteral("n/a") : QString::number(v, 'f', prec);
+}
+
+QString signedNum(double v)
+{
+    return std::isnan(v) ? QStringLiteral("n/a") : (v >= 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 1);
 }
 
 QString ratio(double ours, double theirs, double goal, bool *over = nullptr)
@@ -916,18 +953,31 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Korel controls next to their Qt Quick Controls counterparts."));
     parser.addHelpOption();
-    const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Fewer instances and repetitions."));
+    const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Fewer instances (2000, 300, 20 per row) and cold starts."));
     const QCommandLineOption repsOpt(QStringLiteral("reps"), QStringLiteral("Measured repetitions (default 3)."), QStringLiteral("R"));
     const QCommandLineOption onlyOpt(QStringLiteral("only"),
         QStringLiteral("Run only these rows (our type names) and/or 'cold', comma separated."), QStringLiteral("NAMES"));
     const QCommandLineOption noColdOpt(QStringLiteral("no-cold"), QStringLiteral("Skip the cold start."));
     const QCommandLineOption detailOpt(QStringLiteral("detail"), QStringLiteral("Also print every sample and the live objects by type."));
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List the rows and exit."));
-    const QCommandLineOption coldOpt(QStringLiteral("cold-start"), QStringLiteral("Child: time one cold start of the page."), QStringLiteral("korel|qtquick"));
+    const QCommandLineOption coldOpt(QStringLiteral("cold-start"), QStringLiteral("Child: time one cold start of the page."), QStringLiteral("korel|qtquick|import|theme"));
     const QCommandLineOption skipOpt(QStringLiteral("skip"), QStringLiteral("Child: leave these types off the page."), QStringLiteral("NAMES"));
+    const QCommandLineOption tryOpt(QStringLiteral("try"),
+        QStringLiteral("Measure the document in FILE (imports included) as our side of row NAME; repeatable."), QStringLiteral("NAME=FILE"));
     const QCommandLineOption memoryOpt(QStringLiteral("memory"), QStringLiteral("Child: memory per instance of one side."), QStringLiteral("NAME,korel|qt,N"));
-    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt, memoryOpt});
+    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, detailOpt, listOpt, coldOpt, skipOpt, memoryOpt, tryOpt});
     parser.process(app);
+
+    for (const QString &t : parser.values(tryOpt)) {
+        const QString name = t.section(QLatin1Char('='), 0, 0), file = t.section(QLatin1Char('='), 1);
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "korel-bench: cannot read %s\n", qPrintable(file));
+            return 2;
+        }
+        g_tries.insert(name, QString::fromUtf8(f.readAll()));
+        g_tryArgs << QStringLiteral("--try") << t;
+    }
 
     if (parser.isSet(coldOpt))
         return coldStart(parser.value(coldOpt), parser.value(skipOpt).split(QLatin1Char(','), Qt::SkipEmptyParts));
@@ -942,7 +992,7 @@ int main(int argc, char *argv[])
     const bool quick = parser.isSet(quickOpt);
     const bool detail = parser.isSet(detailOpt);
     const int reps = parser.isSet(repsOpt) ? std::max(1, parser.value(repsOpt).toInt()) : 3;
-    const int coldRuns = quick ? 3 : 9;
+    const int coldRuns = quick ? 5 : 11;
     QStringList only = parser.value(onlyOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString &s : only)
         s = s.trimmed();
@@ -1102,7 +1152,7 @@ int main(int argc, char *argv[])
     // ------------------------------------------------------------ tables
     QStringList notes, overGoal;
     out(QString());
-    out(QStringLiteral("Per instance: time = creation + first frame (µs); objects and items alive after the first frame; "
+    out(QStringLiteral("Per instance: time = creation + first frame (µs of the main thread's CPU time); objects and items alive after the first frame; "
                        "resident set growth (KiB, in a fresh process). Ratio = Korel / Qt; '!' = over goal (time and counts 1.25x)."));
     out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
             .arg(QStringLiteral("type").leftJustified(12), QStringLiteral("counterpart").leftJustified(20),
@@ -1139,7 +1189,7 @@ int main(int argc, char *argv[])
     }
 
     out(QString());
-    out(QStringLiteral("Breakdown per instance (µs): creation / first frame / destruction; malloc heap growth (KiB, in a fresh process)."));
+    out(QStringLiteral("Breakdown per instance (µs of CPU time): creation / first frame / destruction; malloc heap growth (KiB, in a fresh process)."));
     out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
             .arg(QStringLiteral("type").leftJustified(12), cell(QStringLiteral("K create"), 9), cell(QStringLiteral("Qt create"), 9),
                  cell(QStringLiteral("K frame"), 9), cell(QStringLiteral("Qt frame"), 9), cell(QStringLiteral("K destroy"), 9),
@@ -1159,7 +1209,7 @@ int main(int argc, char *argv[])
         anySelect = anySelect || r.entry->kind == Kind::View;
     if (anySelect) {
         out(QString());
-        out(QStringLiteral("Select-all and full recount (ms, goal under %1 ms each)").arg(kSelectGoalMs));
+        out(QStringLiteral("Select-all and full recount (ms of CPU time, goal under %1 ms each)").arg(kSelectGoalMs));
         for (const Row &r : rows) {
             if (r.entry->kind != Kind::View)
                 continue;
@@ -1198,22 +1248,22 @@ int main(int argc, char *argv[])
         } else {
             bool over = false;
             const double k = median(c.ms.value("korel")), q = median(c.ms.value("qtquick"));
-            const double imp = median(c.ms.value("import")), theme = median(c.ms.value("theme"));
-            auto least = [](const std::vector<double> &v) { return v.empty() ? NAN : *std::min_element(v.begin(), v.end()); };
-            out(QStringLiteral("korel %1 ms   qtquick %2 ms   ratio %3   (fastest runs: %4 and %5 ms, ratio %6)")
-                    .arg(num(k), num(q), ratio(k, q, kColdGoal, &over), num(least(c.ms.value("korel"))),
-                         num(least(c.ms.value("qtquick"))), ratio(least(c.ms.value("korel")), least(c.ms.value("qtquick")), kColdGoal)));
-            out(QStringLiteral("  the qtquick page importing Korel: %1 ms (%2 ms for loading the plugin); "
-                               "with one theme binding: %3 ms (%4 ms for creating KTheme)")
-                    .arg(num(imp), num(imp - q, 1), num(theme), num(theme - imp, 1)));
+            const double kc = median(c.cpu.value("korel")), qc = median(c.cpu.value("qtquick"));
+            const double imp = median(c.cpu.value("import")), theme = median(c.cpu.value("theme"));
+            out(QStringLiteral("wall time, median:  korel %1 ms   qtquick %2 ms   ratio %3").arg(num(k), num(q), ratio(k, q, kColdGoal, &over)));
+            out(QStringLiteral("CPU time, median:   korel %1 ms   qtquick %2 ms   ratio %3").arg(num(kc), num(qc), ratio(kc, qc, kColdGoal)));
+            // A rough split: on a shared machine a few ms either way are noise.
+            out(QStringLiteral("  rough split (CPU medians): the qtquick page importing Korel %1 ms (%2 ms for importing the module), "
+                               "with one theme binding %3 ms (%4 ms for creating KTheme); our controls %5 ms")
+                    .arg(num(imp), signedNum(imp - qc), num(theme), signedNum(theme - imp), signedNum(kc - theme)));
             if (over)
                 overGoal << QStringLiteral("cold start");
             if (detail) {
                 for (const QString &variant : kColdVariants) {
                     QStringList v;
-                    for (double x : c.ms.value(variant))
-                        v << num(x);
-                    out(QStringLiteral("  %1 samples: %2").arg(variant, v.join(QLatin1Char(' '))));
+                    for (int i = 0; i < c.ms.value(variant).size(); ++i)
+                        v << num(c.ms.value(variant).at(i)) + QLatin1Char('/') + num(c.cpu.value(variant).at(i));
+                    out(QStringLiteral("  %1 samples (wall/CPU): %2").arg(variant, v.join(QLatin1Char(' '))));
                 }
             }
         }

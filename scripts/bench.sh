@@ -14,11 +14,6 @@ if [ "${1:-}" = "--qt" ]; then
         "$top/scripts/bench.sh" "$@"
 fi
 
-# shellcheck source=setup.sh
-source "$top/scripts/setup.sh"
-# The table's cells are chosen per column with DelegateChooser (Qt.labs.qmlmodels).
-korel_install qml6-module-qt-labs-qmlmodels >&2
-
 build=${KOREL_BUILD_DIR:-$top/build-bench}
 CMAKE_BUILD_TYPE=Release "$top/scripts/build.sh" "$build" \
     -DKOREL_BUILD_BENCH=ON -DKOREL_BUILD_GALLERY=OFF -DKOREL_BUILD_TESTS=OFF >&2

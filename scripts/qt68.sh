@@ -23,7 +23,7 @@ MIRROR=${KOREL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 # Bump when the package list changes: a ready root with an older stamp gets
 # the new packages installed on top.
-PKG_VERSION=4
+PKG_VERSION=5
 # The same packages as on the host (setup.sh), plus what a bare root lacks.
 # shellcheck source=setup.sh
 source "$SRC/scripts/setup.sh"

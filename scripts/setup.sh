@@ -14,7 +14,7 @@ korel_packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-templates
     qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-shapes
     qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
-    qml6-module-qt-labs-settings qml6-module-qtcore qml6-module-qttest
+    qml6-module-qt-labs-settings qml6-module-qt-labs-qmlmodels qml6-module-qtcore qml6-module-qttest
     fonts-dejavu-core
 )
 # Only needed to look at or capture a real window.

@@ -222,6 +222,52 @@ Item {
             tryCompare(tip, "visible", false)
         }
 
+        // A tip given after creation, to a row that so far had no use for
+        // one, still opens on hover, in its own look, and at once while the
+        // entry is invalid.
+        function test_tipGivenLater() {
+            var row = make()
+            row.ktip = "Later"
+            compare(hoverAreaOf(row).hoverEnabled, true)
+            var tip = tipOf(row)
+            verify(tip)
+            compare(tip.visible, false)
+            mouseMove(row, 50, 16)
+            tryCompare(tip, "visible", true)
+            compare(tip.contentItem.text, "Later")
+            verify(Qt.colorEqual(tip.contentItem.color, "#E5EAF3"))
+            verify(Qt.colorEqual(tip.background.color, "#000000"))
+            verify(Qt.colorEqual(tip.background.border.color, "#a0a0a0"))
+            compare(tip.background.border.width, 1)
+            mouseMove(row, 150, 16)
+            tryCompare(tip, "visible", false)
+
+            row.ktip = "Changed"
+            compare(tip.contentItem.text, "Changed")
+            compare(tipOf(row), tip) // one tip, made once
+
+            var invalidFirst = make({ krule_isInputValid: false })
+            compare(tipOf(invalidFirst).visible, false)
+            invalidFirst.ktip = "Now"
+            compare(tipOf(invalidFirst).visible, true)
+        }
+
+        // A row that turns invalid after creation draws the same frame as
+        // one created invalid.
+        function test_framePixelsWhenTurnedInvalid() {
+            var row = make()
+            waitForRendering(frame)
+            compare(pixel(104, 116), "#00ff00")
+            row.krule_isInputValid = false
+            waitForRendering(frame)
+            compare(pixel(104, 116), "#ff0000")
+            compare(pixel(203, 116), "#ff0000")
+            compare(pixel(150, 100), "#ff0000")
+            compare(pixel(150, 131), "#ff0000")
+            compare(pixel(105, 116), "#00ff00")
+            compare(frameOf(row).border.width, 1)
+        }
+
         // The red frame is drawn over the opaque editor.
         function test_framePixels() {
             var row = make({ krule_isInputValid: false })

@@ -342,4 +342,124 @@ Item {
             }
         }
     }
+
+    // The pointer over a list taller than its view, and over rows of other
+    // kinds: the hover and the current row follow the rows' own rules.
+    ListModel {
+        id: fiftyRows
+        Component.onCompleted: {
+            for (var i = 0; i < 50; ++i)
+                append({ name: "r" + i, edit_select: false })
+        }
+    }
+    Component {
+        id: longViewComponent
+        KListView {
+            id: longView
+            width: 600
+            height: 430
+            kcolumnNameArray: ["Name", "Note"]
+            kcolumnWidthArray: [200, 1]
+            model: fiftyRows
+            delegate: KListRow {
+                kview: longView
+                krow: Row {
+                    KListCellText { ktext: model.name }
+                    // Reaches the row's bottom edge: the template stands in
+                    // front of the bottom line.
+                    KListCellTextBox { ktext: model.name; kpadding: 0 }
+                }
+            }
+        }
+    }
+    Component {
+        id: plainRowsViewComponent
+        KListView {
+            width: 600
+            height: 430
+            kcolumnNameArray: ["Name"]
+            kcolumnWidthArray: [1]
+            model: fiftyRows
+            delegate: Rectangle {
+                width: 600
+                height: 40
+                color: "#123456"
+            }
+        }
+    }
+
+    TestCase {
+        name: "ListRowPointer"
+        when: windowShown
+
+        property var view
+
+        function init() {
+            failOnWarning(/.?/)
+            view = createTemporaryObject(longViewComponent, root)
+            verify(view)
+            waitForRendering(view)
+        }
+
+        function listOf(v) {
+            return v.children[0].children[1]
+        }
+        // Index of the row under a point of the view.
+        function rowUnder(v, y) {
+            var list = listOf(v)
+            return list.indexAt(10, y - v.kheaderHeight + list.contentY)
+        }
+
+        function test_hoverFollowsScrolledRows() {
+            var list = listOf(view)
+            mouseMove(view, 100, 130)
+            compare(view.khoverRow, 2)
+            mouseWheel(view, 100, 130, 0, -240)
+            tryVerify(function () { return !list.moving && list.contentY > 40 }, 5000, "scrolled")
+            var under = rowUnder(view, 130)
+            verify(under > 2)
+            tryCompare(view, "khoverRow", under, 5000, "the row scrolled under the pointer takes the hover")
+            list.contentY = 0
+            tryCompare(view, "khoverRow", 2)
+            waitForRendering(view)
+            var image = grabImage(view)
+            verify(Qt.colorEqual(image.pixel(100, 130), KTheme.form_colors4[2]), "hover fill of row 2")
+        }
+
+        function test_pressedRowKeepsThePointer() {
+            view.kcurrentRow = 0
+            mouseMove(view, 100, 146)
+            compare(view.khoverRow, 2)
+            mousePress(view, 100, 146)
+            mouseMove(view, 100, 153)
+            compare(view.khoverRow, -1, "the pressed row has lost the pointer, the next has not got it")
+            mouseMove(view, 100, 147)
+            compare(view.khoverRow, 2, "back in the pressed row")
+            mouseMove(view, 100, 153)
+            mouseRelease(view, 100, 153)
+            compare(view.kcurrentRow, 0, "a click needs press and release on one row")
+            mouseMove(view, 100, 154)
+            compare(view.khoverRow, 3)
+            mouseClick(view, 100, 154)
+            compare(view.kcurrentRow, 3)
+        }
+
+        function test_templateInFrontOfLine() {
+            var image = grabImage(view)
+            var bottom = view.kheaderHeight + 2 * view.krowHeight + view.krowHeight - 1
+            verify(Qt.colorEqual(image.pixel(100, bottom), KTheme.border_color), "bottom line under the text cell")
+            verify(Qt.colorEqual(image.pixel(400, bottom), KTheme.input_colors4[0]), "the text box covers the line")
+        }
+
+        function test_otherDelegatesKeepTheirPointer() {
+            var plain = createTemporaryObject(plainRowsViewComponent, root)
+            verify(plain)
+            waitForRendering(plain)
+            plain.kcurrentRow = 1
+            mouseMove(plain, 300, 130)
+            mouseClick(plain, 300, 130)
+            compare(plain.khoverRow, -1)
+            compare(plain.kcurrentRow, 1, "only list rows take the view's current row")
+        }
+    }
 }

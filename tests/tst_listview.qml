@@ -256,6 +256,34 @@ Item {
             compare(view.kselectAll, false)
         }
 
+        // A list model's flags are counted by their role, whatever the other
+        // roles hold, and any kind of flag still counts by truthiness.
+        function test_countListModelFlags_data() {
+            return [
+                { tag: "booleans among other boolean roles", expect: 1,
+                  rows: [{ on: false, edit_select: false, off: false }, { on: true, edit_select: false, off: true },
+                         { on: true, edit_select: true, off: true }] },
+                { tag: "first row without the flag", expect: 2,
+                  rows: [{ name: "a" }, { name: "b", edit_select: true }, { edit_select: false }, { edit_select: true }] },
+                { tag: "no row has the flag", expect: 0, rows: [{ name: "a" }, { name: "b" }] },
+                { tag: "numbers", expect: 3, rows: [{ edit_select: 1 }, { edit_select: 0 }, { edit_select: 2 }, { edit_select: 0.5 }] },
+                { tag: "texts", expect: 3,
+                  rows: [{ edit_select: "yes" }, { edit_select: "" }, { edit_select: "false" }, { edit_select: "true" }] },
+                { tag: "all selected", expect: 3, rows: [{ edit_select: true }, { edit_select: true }, { edit_select: true }] },
+                { tag: "dynamic roles", dynamic: true, expect: 3,
+                  rows: [{ edit_select: true }, { edit_select: 1 }, { edit_select: "false" }, { edit_select: false }, { edit_select: 0 }] }
+            ]
+        }
+        function test_countListModelFlags(data) {
+            var lm = createTemporaryObject(listModelComponent, root, { dynamicRoles: !!data.dynamic })
+            for (var i = 0; i < data.rows.length; ++i)
+                lm.append(data.rows[i])
+            var view = createView({ model: lm })
+            view.kselectUpdate()
+            compare(view.kselectRows, data.expect)
+            compare(view.kselectAll, data.expect === data.rows.length)
+        }
+
         function test_selectAllOnRowsWithoutFlag() {
             var lm = createTemporaryObject(listModelComponent, root)
             lm.append([{ name: "a" }, { name: "b" }])

@@ -250,4 +250,85 @@ Item {
             verify(Qt.colorEqual(image.pixel(250, table.kheaderHeight + 3 * 40 + 20), KTheme.form_colors4[1]))
         }
     }
+
+    // The pointer over a table taller than its view, and content that fills
+    // its cell down to the bottom edge.
+    Component {
+        id: longTableComponent
+        KTableView {
+            id: longTable
+            width: 600
+            height: 450
+            kcolumnNameArray: ["Name", "Value"]
+            kcolumnWidthArray: [0.5, 0.5]
+            model: DemoTableModel { rows: 100; columns: 2 }
+            delegate: DelegateChooser {
+                DelegateChoice {
+                    column: 0
+                    KTableCellText { kview: longTable; ktext: model.name }
+                }
+                DelegateChoice {
+                    KTableCellBase {
+                        kview: longTable
+                        kcell: Rectangle {
+                            width: parent ? parent.width : 0
+                            height: parent ? parent.height : 0
+                            color: "#a01010"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "TableCellsPointer"
+        when: windowShown
+
+        property var table
+
+        function init() {
+            failOnWarning(/.?/)
+            table = createTemporaryObject(longTableComponent, root)
+            verify(table)
+            waitForRendering(table)
+        }
+
+        function bodyOf(t) {
+            for (var i = 0; i < t.children.length; ++i)
+                if (t.children[i].columnWidthProvider !== undefined)
+                    return t.children[i]
+            return null
+        }
+
+        function test_hoverFollowsScrolledRows() {
+            var body = bodyOf(table)
+            mouseMove(table, 150, 140)
+            compare(table.khoverRow, 2)
+            mouseWheel(table, 150, 140, 0, -240)
+            tryVerify(function () { return !body.moving && body.contentY > 40 }, 5000, "scrolled")
+            var under = Math.floor((140 - table.kheaderHeight + body.contentY) / table.krowHeight)
+            tryCompare(table, "khoverRow", under, 5000, "the row scrolled under the pointer takes the hover")
+        }
+
+        function test_pressedCellKeepsThePointer() {
+            mouseMove(table, 150, 140)
+            mousePress(table, 150, 140)
+            mouseMove(table, 450, 140)
+            compare(table.khoverRow, -1, "the pressed cell has lost the pointer, the next has not got it")
+            mouseRelease(table, 450, 140)
+            compare(table.kcurrentRow, -1, "a click needs press and release on one cell")
+            mouseMove(table, 451, 140)
+            compare(table.khoverRow, 2)
+            mouseClick(table, 451, 140)
+            compare(table.kcurrentRow, 2)
+        }
+
+        function test_contentInFrontOfLine() {
+            var image = grabImage(table)
+            var bottom = table.kheaderHeight + 2 * table.krowHeight + table.krowHeight - 1
+            verify(Qt.colorEqual(image.pixel(150, bottom), KTheme.border_color), "bottom line under the text cell")
+            verify(Qt.colorEqual(image.pixel(450, bottom), "#a01010"), "the content covers the line")
+        }
+    }
 }
