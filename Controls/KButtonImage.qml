@@ -13,7 +13,7 @@ Rectangle {
     property bool hovered: mouseArea.containsMouse
     property alias pressed: mouseArea.pressed
     property bool kselected: false
-    property alias ktip: tip.text
+    property string ktip: ""
     property var ktag
 
     signal clicked()
@@ -37,25 +37,29 @@ Rectangle {
         onClicked: control.clicked()
     }
 
-    Rectangle {
-        anchors.bottom: parent.bottom
-        x: 0
-        width: control.width
-        height: 4
-        color: "#18AAE2"
-        visible: control.kselected
-    }
+    // The selection bar, and the tip above the button; created only while
+    // needed, since most buttons are never selected and never show a tip.
+    Loader {
+        y: control.height - 4
+        active: control.kselected || control.hovered && control.ktip !== ""
+        sourceComponent: Rectangle {
+            width: control.width
+            height: 4
+            color: "#18AAE2"
+            visible: control.kselected
 
-    ToolTip {
-        id: tip
-        visible: control.ktip !== "" && control.hovered && !control.kselected
-        contentItem: KText {
-            text: tip.text
-        }
-        background: Rectangle {
-            color: "#000000"
-            border.width: 1
-            border.color: "#a0a0a0"
+            ToolTip {
+                parent: control
+                visible: control.ktip !== "" && control.hovered && !control.kselected
+                contentItem: KText {
+                    text: control.ktip
+                }
+                background: Rectangle {
+                    color: "#000000"
+                    border.width: 1
+                    border.color: "#a0a0a0"
+                }
+            }
         }
     }
 }

@@ -6,7 +6,7 @@ import QtQuick.Controls 2.12
 Button {
     id: control
 
-    property alias ktip: tipText.text
+    property string ktip: ""
     property var ktag
     property real kborderWidth: 0
     property real kborderRadius: 2
@@ -15,10 +15,13 @@ Button {
     property int iconHeight: 30
     property string iconSource: ""
     property FGBGBO _kfgbgbo: KTheme.fgbgbo_icon
-    property color _kcolor
-    property color _kbgcolor
-    property color _kbocolor: KTheme.color_transparent
-    property int _kstate: 0
+    // Until completion these bindings give what the state function then
+    // computes, so its first run removes them without a change and the
+    // palette and icon colour are written once, not twice.
+    property color _kcolor: _kfgbgbo.fg[_kstate]
+    property color _kbgcolor: _kfgbgbo.bg[_kstate]
+    property color _kbocolor: _kfgbgbo.bo.length > 0 ? _kfgbgbo.bo[_kstate] : KTheme.color_transparent
+    property int _kstate: !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
 
     width: 40
     height: 40
@@ -58,25 +61,30 @@ Button {
         radius: control.kborderRadius
     }
 
-    Rectangle {
-        anchors.bottom: parent.bottom
-        x: 0
-        width: control.width
-        height: 4
-        color: "#18AAE2"
-        visible: control.kselected
-    }
+    // The selection bar, and the tip above the button; created only while
+    // needed, since most buttons are never selected and never show a tip.
+    Loader {
+        y: control.height - 4
+        active: control.kselected || control.hovered && control.ktip !== ""
+        sourceComponent: Rectangle {
+            width: control.width
+            height: 4
+            color: "#18AAE2"
+            visible: control.kselected
 
-    ToolTip {
-        visible: control.ktip !== "" && control.hovered
-        contentItem: Text {
-            id: tipText
-            color: KTheme.text_color
-        }
-        background: Rectangle {
-            color: "#000000"
-            border.width: 1
-            border.color: "#a0a0a0"
+            ToolTip {
+                parent: control
+                visible: control.ktip !== "" && control.hovered
+                contentItem: Text {
+                    text: control.ktip
+                    color: KTheme.text_color
+                }
+                background: Rectangle {
+                    color: "#000000"
+                    border.width: 1
+                    border.color: "#a0a0a0"
+                }
+            }
         }
     }
 }

@@ -16,6 +16,20 @@ Item {
         "#FF99CC", "#FFCC99", "#FFFF99", "#FFCCFF", "#CCFFFF", "#99CCFF", "#CC99FF", "#FFFFFF"
     ]
 
+    // The pop-up, once made (see _kopen).
+    property Popup _kpopup: null
+
+    // The pop-up and its forty swatches are made on first opening: most
+    // pickers in a panel are never opened. It then joins the picker's data
+    // as if declared there.
+    function _kopen() {
+        if (_kpopup === null) {
+            _kpopup = popupComponent.createObject(picker)
+            picker.data.push(_kpopup)
+        }
+        _kpopup.open()
+    }
+
     width: 180
     height: 20
 
@@ -29,8 +43,9 @@ Item {
         border.width: 1
 
         MouseArea {
-            anchors.fill: parent
-            onClicked: popup.open()
+            width: parent.width
+            height: parent.height
+            onClicked: picker._kopen()
         }
     }
 
@@ -40,96 +55,95 @@ Item {
         width: 30
         height: picker.height
         iconSource: "qrc:/Controls/Icons/menu-down.svg"
-        onClicked: popup.open()
+        onClicked: picker._kopen()
     }
 
-    Popup {
-        id: popup
+    Component {
+        id: popupComponent
 
-        x: 0
-        y: picker.height
-        padding: 4
+        Popup {
+            id: popup
 
-        background: Rectangle {
-            color: "#000000"
-            border.color: "#3a3a3a"
-            border.width: 1
-        }
+            x: 0
+            y: picker.height
+            padding: 4
 
-        // Built on first opening: forty swatches in every picker would
-        // otherwise weigh on each panel that shows a colour.
-        onAboutToShow: palette.active = true
+            background: Rectangle {
+                color: "#000000"
+                border.color: "#3a3a3a"
+                border.width: 1
+            }
 
-        contentItem: Loader {
-            id: palette
-            active: false
-            sourceComponent: Column {
-                spacing: 10
+            // A Loader: the palette is reached as contentItem.item.
+            contentItem: Loader {
+                sourceComponent: Column {
+                    spacing: 10
 
-                Grid {
-                    rows: 5
-                    columns: 8
-                    width: 240
-                    height: 150
-                    spacing: 0
+                    Grid {
+                        rows: 5
+                        columns: 8
+                        width: 240
+                        height: 150
+                        spacing: 0
 
-                    Repeater {
-                        model: picker.cfg_colors
+                        Repeater {
+                            model: picker.cfg_colors
 
-                        Rectangle {
-                            id: swatch
+                            Rectangle {
+                                id: swatch
 
-                            required property var modelData
+                                required property var modelData
 
-                            width: 30
-                            height: 30
-                            color: modelData
-                            border.color: KTheme.border_color
-                            border.width: swatchArea.containsMouse ? 1 : 0
+                                width: 30
+                                height: 30
+                                color: modelData
+                                border.color: KTheme.border_color
+                                border.width: swatchArea.containsMouse ? 1 : 0
 
-                            // Compared as colours, however the texts are written.
-                            // Drawn light on dark swatches so the mark shows on
-                            // black too.
-                            KImage {
-                                anchors.centerIn: parent
-                                width: 20
-                                height: 20
-                                source: "qrc:/Controls/Icons/check.svg"
-                                color: 0.299 * swatch.color.r + 0.587 * swatch.color.g + 0.114 * swatch.color.b < 0.5 ? "#ffffff" : "#000000"
-                                visible: Qt.colorEqual(picker.kcolor, swatch.color)
-                            }
+                                // Compared as colours, however the texts are written.
+                                // Drawn light on dark swatches so the mark shows on
+                                // black too.
+                                KImage {
+                                    anchors.centerIn: parent
+                                    width: 20
+                                    height: 20
+                                    source: "qrc:/Controls/Icons/check.svg"
+                                    color: 0.299 * swatch.color.r + 0.587 * swatch.color.g + 0.114 * swatch.color.b < 0.5 ? "#ffffff" : "#000000"
+                                    visible: Qt.colorEqual(picker.kcolor, swatch.color)
+                                }
 
-                            MouseArea {
-                                id: swatchArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: {
-                                    picker.kcolor = swatch.modelData
-                                    popup.close()
+                                MouseArea {
+                                    id: swatchArea
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: {
+                                        picker.kcolor = swatch.modelData
+                                        popup.close()
+                                    }
                                 }
                             }
                         }
                     }
-                }
 
-                Row {
-                    spacing: 10
+                    Row {
+                        spacing: 10
 
-                    Rectangle {
-                        width: 30
-                        height: 30
-                        color: picker.kcolor
-                        border.color: "#ffffff"
-                        border.width: 1
-                    }
+                        Rectangle {
+                            width: 30
+                            height: 30
+                            color: picker.kcolor
+                            border.color: "#ffffff"
+                            border.width: 1
+                        }
 
-                    // Leaves the palette open; the theme's dialog writes kcolor
-                    // when the user accepts.
-                    KButtonText {
-                        height: 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId("MoreColors")
-                        onClicked: KTheme.openColorDialog(picker)
+                        // Leaves the palette open; the theme's dialog writes kcolor
+                        // when the user accepts.
+                        KButtonText {
+                            height: 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("MoreColors")
+                            onClicked: KTheme.openColorDialog(picker)
+                        }
                     }
                 }
             }

@@ -16,8 +16,6 @@ ComboBox {
     textRole: "name"
 
     background: Rectangle {
-        border.width: 0
-        radius: 0
         color: control.hovered ? "#373737" : "#272727"
     }
 
@@ -30,10 +28,11 @@ ComboBox {
         elide: Text.ElideRight
     }
 
+    // Placed by x and y rather than anchors: one object less per box. The
+    // rounding is the one centring anchors apply.
     indicator: Row {
-        anchors.right: control.right
-        anchors.rightMargin: 4
-        anchors.verticalCenter: control.verticalCenter
+        x: control.width - width - 4
+        y: Math.round((control.height - height) / 2)
         spacing: 4
         visible: control.kshowIndicator
 
@@ -44,9 +43,8 @@ ComboBox {
             ShapePath {
                 fillColor: "#ffffff"
                 strokeColor: "transparent"
-                startX: 8; startY: 5
-                PathLine { x: 22; y: 5 }
-                PathLine { x: 15; y: 12 }
+                // One path element for the three corners: an object less than two lines.
+                PathSvg { path: "M 8 5 L 22 5 L 15 12" }
             }
         }
 
@@ -100,8 +98,9 @@ ComboBox {
         }
     }
 
+    // Without an id anywhere inside, the drop-down stays deferred: it is
+    // created when first opened, not with every box.
     popup: Popup {
-        id: dropDown
         y: control.height
         width: control.width
         height: contentItem.implicitHeight
@@ -116,14 +115,15 @@ ComboBox {
             width: control.width
             implicitHeight: contentHeight
             clip: true
-            model: dropDown.visible ? control.delegateModel : null
+            model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             ScrollIndicator.vertical: ScrollIndicator {}
         }
     }
 
     ToolTip {
-        visible: tipText.text !== "" && control.hovered && !dropDown.visible
+        // Reads the drop-down last, so a box without a tip never creates it.
+        visible: tipText.text !== "" && control.hovered && !control.popup.visible
         contentItem: KText {
             id: tipText
         }

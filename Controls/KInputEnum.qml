@@ -77,7 +77,6 @@ KInputBase {
             x: box.width - width - box.rightPadding
             y: box.topPadding + (box.availableHeight - height) / 2
             source: "qrc:/Controls/Icons/menu-down.svg"
-            rotation: box.popup.visible ? -180 : 0
         }
 
         delegate: ItemDelegate {
@@ -99,6 +98,8 @@ KInputBase {
             }
         }
 
+        // No ids inside: an object with an id would make the toolkit build
+        // the list with the box, not on first opening.
         popup: Popup {
             y: box.height
             width: box.width
@@ -123,6 +124,15 @@ KInputBase {
                     ScrollIndicator.vertical: ScrollIndicator {
                     }
                 }
+            }
+
+            // Turns the indicator while the list is open. Set from here: were
+            // the indicator to read box.popup, every box would build its list
+            // at once.
+            Binding {
+                target: box.indicator
+                property: "rotation"
+                value: box.popup.visible ? -180 : 0
             }
 
             background: Rectangle {

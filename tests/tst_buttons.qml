@@ -413,6 +413,73 @@ Item {
             }
         }
 
+        function tipShown(b) { return countAbove(grabImage(stage), b, "#000000") > 20 }
+
+        function test_tooltipLater_data() {
+            return [
+                { tag: "KButton", type: "KButton" },
+                { tag: "KButtonSvg", type: "KButtonSvg" },
+                { tag: "KButtonImage", type: "KButtonImage" }
+            ]
+        }
+
+        // The tip is made when it is first needed: a tip given while the
+        // pointer rests on the button, taken away, and shown on every new hover.
+        function test_tooltipLater(data) {
+            var b = create(data.type)
+            mouseMove(b, b.width / 2, b.height / 2)
+            wait(50)
+            verify(!tipShown(b), "no tip before one is given")
+            b.ktip = "Later"
+            tryVerify(function() { return tipShown(b) }, 1000, "tip given while hovered")
+            var img = grabImage(stage)
+            verify(countAbove(img, b, "#a0a0a0") > 8, "tooltip frame")
+            verify(countAbove(img, b, KTheme.text_color) > 0, "tooltip text")
+            b.ktip = ""
+            tryVerify(function() { return !tipShown(b) }, 1000, "tip taken away while hovered")
+            b.ktip = "Again"
+            tryVerify(function() { return tipShown(b) }, 1000, "tip given back")
+            for (var i = 0; i < 2; ++i) {
+                park()
+                tryVerify(function() { return !tipShown(b) }, 1000, "closed on leaving, round " + i)
+                mouseMove(b, b.width / 2, b.height / 2)
+                tryVerify(function() { return tipShown(b) }, 1000, "open on hovering again, round " + i)
+            }
+        }
+
+        function test_tooltipWhileSelected_data() {
+            return [
+                { tag: "KButton", type: "KButton", shown: true },
+                { tag: "KButtonSvg", type: "KButtonSvg", shown: true },
+                { tag: "KButtonImage", type: "KButtonImage", shown: false }
+            ]
+        }
+
+        // Selection and tip share their lazily made items: each still follows
+        // its own rule when the other comes and goes.
+        function test_tooltipWhileSelected(data) {
+            var b = create(data.type, { ktip: "Hint", kselected: true })
+            mouseMove(b, b.width / 2, b.height / 2)
+            if (data.shown)
+                tryVerify(function() { return tipShown(b) }, 1000, "tip over a selected button")
+            else {
+                wait(50)
+                verify(!tipShown(b), "no tip over a selected image button")
+            }
+            b.kselected = false
+            tryVerify(function() { return tipShown(b) }, 1000, "tip after unselecting while hovered")
+            var img = grabImage(stage)
+            compareColour(pixel(img, b, 4, b.height - 2), pixel(img, b, 4, 4), "bar gone after unselecting")
+            b.kselected = true
+            compareColour(pixel(grabImage(stage), b, 4, b.height - 2), "#18aae2", "bar back while hovered")
+            park()
+            tryVerify(function() { return !tipShown(b) }, 1000, "tip closes on leaving")
+            compareColour(pixel(grabImage(stage), b, 4, b.height - 2), "#18aae2", "bar stays after leaving")
+            b.kselected = false
+            img = grabImage(stage)
+            compareColour(pixel(img, b, 4, b.height - 2), pixel(img, b, 4, 4), "bar gone after unselecting")
+        }
+
         // ---- selection bar -------------------------------------------
 
         function test_selectionBar_data() {

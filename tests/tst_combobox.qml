@@ -233,5 +233,30 @@ Item {
             mouseMove(root, 490, 790)
             tryCompare(tip, "visible", false)
         }
+
+        // The drop-down is made on first use; a box created with a tip meets
+        // it first through the tooltip, and both still behave.
+        function test_tooltipOfANewBox() {
+            var b = createTemporaryObject(boxComponent, root, { model: root.fruits, ktip: "Fresh" })
+            var tip = null
+            for (var i = 0; i < b.data.length; ++i)
+                if (b.data[i] instanceof ToolTip)
+                    tip = b.data[i]
+            verify(tip)
+            verify(!tip.visible, "closed before hovering")
+            mouseMove(b, 50, 15)
+            tryCompare(tip, "visible", true)
+            compare(tip.contentItem.text, "Fresh")
+            compare(hex(tip.contentItem.color), "#e5eaf3")
+            mouseClick(b, 50, 15)
+            tryCompare(b.popup, "opened", true)
+            tryCompare(tip, "visible", false)
+            tryCompare(b.popup.contentItem, "count", 3)
+            compare(b.popup.contentItem.itemAtIndex(0).mapToItem(root, 0, 0).y, b.y + b.height)
+            b.popup.close()
+            tryCompare(b.popup, "visible", false)
+            tryCompare(tip, "visible", true)
+            compare(b.popup.contentItem.count, 0, "rows dropped when closed")
+        }
     }
 }
