@@ -55,8 +55,11 @@ KInputBase {
                 border.color: KTheme.text_color
                 color: check.checked ? "#4087F0" : "#00000000"
 
+                // Centred without anchors, one object less a row; both
+                // sizes are even (16, the icon's 24), so nothing to round.
                 Image {
-                    anchors.centerIn: parent
+                    x: (parent.width - width) / 2
+                    y: (parent.height - height) / 2
                     source: "qrc:/Controls/Icons/check.svg"
                     visible: check.checked
                 }

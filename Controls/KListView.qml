@@ -265,12 +265,13 @@ Rectangle {
                     border.color: KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
 
-                    // As large as the box, so it stands at the box's centre.
+                    // As large as the box, so it stands at the box's centre; loaded
+                    // only while checked: most rows are never selected.
                     Image {
                         width: 16
                         height: 16
                         sourceSize: Qt.size(16, 16)
-                        source: "qrc:/Controls/Icons/check.svg"
+                        source: box.checked ? "qrc:/Controls/Icons/check.svg" : ""
                         visible: box.checked
                     }
                 }

@@ -232,6 +232,34 @@ Item {
             verify(Qt.colorEqual(image.pixel(p.x + 15, p.y + 2), KTheme.color_primary), "checked fill")
         }
 
+        // The check mark is drawn whenever the box is checked, the first time
+        // included: pixels inside the box that differ from its fill.
+        function markPixels(image, p, fill) {
+            var n = 0
+            for (var x = 2; x < 14; ++x)
+                for (var y = 2; y < 14; ++y) {
+                    var c = image.pixel(p.x + x, p.y + y)
+                    if (Math.abs(c.r - fill.r) + Math.abs(c.g - fill.g) + Math.abs(c.b - fill.b) > 0.3)
+                        ++n
+                }
+            return n
+        }
+        function test_selectCellCheckMark() {
+            var box = boxOf(cellOf(3, 0))
+            var p = box.indicator.mapToItem(view, 0, 0)
+            var image = grabImage(view)
+            var unchecked = image.pixel(p.x + 8, p.y + 8)
+            compare(markPixels(image, p, unchecked), 0, "no mark while unchecked")
+            for (var round = 0; round < 2; ++round) {
+                view.updateSelect(3, true)
+                waitForRendering(view)
+                verify(markPixels(grabImage(view), p, Qt.color(KTheme.color_primary)) > 5, "mark after check " + round)
+                view.updateSelect(3, false)
+                waitForRendering(view)
+                compare(markPixels(grabImage(view), p, unchecked), 0, "no mark after uncheck " + round)
+            }
+        }
+
         function test_rowNumbers() {
             for (var i = 0; i < 3; ++i) {
                 var cell = cellOf(i, 0)

@@ -397,6 +397,34 @@ Item {
             verify(Qt.colorEqual(image.pixel(ind.x + 2, ind.y + 2), KTheme.color_primary), "checked fill")
         }
 
+        // The header box draws its check mark whenever it is checked: pixels
+        // inside the box that differ from its fill.
+        function test_headerCheckMark() {
+            var view = createView({ kselectEnable: true, kcolumnNameArray: ["", "Name"],
+                                    kcolumnWidthArray: [100, 1], width: 400, height: 200 })
+            var ind = selectBoxOf(headCells(view)[0]).indicator.mapToItem(view, 0, 0)
+            function markPixels(fill) {
+                waitForRendering(view)
+                var image = grabImage(view)
+                var n = 0
+                for (var x = 2; x < 14; ++x)
+                    for (var y = 2; y < 14; ++y) {
+                        var c = image.pixel(ind.x + x, ind.y + y)
+                        if (Math.abs(c.r - fill.r) + Math.abs(c.g - fill.g) + Math.abs(c.b - fill.b) > 0.3)
+                            ++n
+                    }
+                return n
+            }
+            var head = Qt.color(KTheme.form_color_head)
+            compare(markPixels(head), 0, "no mark while unchecked")
+            for (var round = 0; round < 2; ++round) {
+                view.kselectAllDo(true)
+                verify(markPixels(Qt.color(KTheme.color_primary)) > 5, "mark after select-all " + round)
+                view.kselectAllDo(false)
+                compare(markPixels(head), 0, "no mark after clearing " + round)
+            }
+        }
+
         function test_headerFollowsSelectAll() {
             var view = createView({ kselectEnable: true, kcolumnNameArray: [""], kcolumnWidthArray: [1],
                                     model: makeRows("array", [false, false]) })

@@ -194,6 +194,34 @@ Item {
             verify(Qt.colorEqual(image.pixel(p.x + 2, p.y + 2), "#4087F0"), "checked fill")
         }
 
+        // The check mark is drawn whenever the box is checked, the first time
+        // included: pixels inside the box that differ from its fill.
+        function markPixels(image, p, fill) {
+            var n = 0
+            for (var x = 2; x < 14; ++x)
+                for (var y = 2; y < 14; ++y) {
+                    var c = image.pixel(p.x + x, p.y + y)
+                    if (Math.abs(c.r - fill.r) + Math.abs(c.g - fill.g) + Math.abs(c.b - fill.b) > 0.3)
+                        ++n
+                }
+            return n
+        }
+        function test_selectCellCheckMark() {
+            var box = boxOf(cellAt(0, 3))
+            var p = box.indicator.mapToItem(table, 0, 0)
+            var image = grabImage(table)
+            var unchecked = image.pixel(p.x + 8, p.y + 8)
+            compare(markPixels(image, p, unchecked), 0, "no mark while unchecked")
+            for (var round = 0; round < 2; ++round) {
+                mouseClick(box)
+                waitForRendering(table)
+                verify(markPixels(grabImage(table), p, Qt.color("#4087F0")) > 5, "mark after check " + round)
+                mouseClick(box)
+                waitForRendering(table)
+                compare(markPixels(grabImage(table), p, unchecked), 0, "no mark after uncheck " + round)
+            }
+        }
+
         function test_rowNumbers() {
             for (var i = 0; i < 3; ++i) {
                 var number = cellAt(0, i).kcell.children[1]
