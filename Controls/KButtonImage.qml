@@ -49,10 +49,12 @@ Rectangle {
             visible: control.kselected
 
             ToolTip {
+                id: tip
                 parent: control
+                text: control.ktip
                 visible: control.ktip !== "" && control.hovered && !control.kselected
                 contentItem: KText {
-                    text: control.ktip
+                    text: tip.text
                 }
                 background: Rectangle {
                     color: "#000000"

@@ -28,11 +28,10 @@ ComboBox {
         elide: Text.ElideRight
     }
 
-    // Placed by x and y rather than anchors: one object less per box. The
-    // rounding is the one centring anchors apply.
     indicator: Row {
-        x: control.width - width - 4
-        y: Math.round((control.height - height) / 2)
+        anchors.right: control.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: control.verticalCenter
         spacing: 4
         visible: control.kshowIndicator
 
