@@ -40,9 +40,9 @@ Rectangle {
     // The selection bar, and the tip above the button; created only while
     // needed, since most buttons are never selected and never show a tip.
     Loader {
-        y: control.height - 4
         active: control.kselected || control.hovered && control.ktip !== ""
         sourceComponent: Rectangle {
+            y: control.height - 4
             width: control.width
             height: 4
             color: "#18AAE2"

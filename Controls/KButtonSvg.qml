@@ -8,20 +8,21 @@ Button {
 
     property string ktip: ""
     property var ktag
-    property real kborderWidth: 0
-    property real kborderRadius: 2
+    // Aliases where a binding would only copy: nothing to evaluate per button.
+    property alias kborderWidth: face.border.width
+    property alias kborderRadius: face.radius
     property bool kselected: false
-    property int iconWidth: 30
-    property int iconHeight: 30
+    property alias iconWidth: control.icon.width
+    property alias iconHeight: control.icon.height
     property string iconSource: ""
     property FGBGBO _kfgbgbo: KTheme.fgbgbo_icon
-    // Until completion these bindings give what the state function then
-    // computes, so its first run removes them without a change and the
+    // Until completion this binding gives what the state function then
+    // computes, so its first run removes it without a change and the
     // palette and icon colour are written once, not twice.
-    property color _kcolor: _kfgbgbo.fg[_kstate]
-    property color _kbgcolor: _kfgbgbo.bg[_kstate]
-    property color _kbocolor: _kfgbgbo.bo.length > 0 ? _kfgbgbo.bo[_kstate] : KTheme.color_transparent
-    property int _kstate: !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+    property color _kcolor: _kfgbgbo.fg[!enabled ? 3 : pressed ? 2 : hovered ? 1 : 0]
+    property color _kbgcolor
+    property color _kbocolor: KTheme.color_transparent
+    property int _kstate: 0
 
     width: 40
     height: 40
@@ -33,8 +34,8 @@ Button {
     // the icon in icon.color.
     palette.buttonText: _kcolor
     icon.source: iconSource
-    icon.width: iconWidth
-    icon.height: iconHeight
+    icon.width: 30
+    icon.height: 30
     icon.color: _kcolor
 
     // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
@@ -53,20 +54,21 @@ Button {
     Component.onCompleted: _ksetState()
 
     background: Rectangle {
+        id: face
         implicitWidth: control.width
         implicitHeight: control.height
         color: control._kbgcolor
-        border.width: control.kborderWidth
+        border.width: 0
         border.color: control._kbocolor
-        radius: control.kborderRadius
+        radius: 2
     }
 
     // The selection bar, and the tip above the button; created only while
     // needed, since most buttons are never selected and never show a tip.
     Loader {
-        y: control.height - 4
         active: control.kselected || control.hovered && control.ktip !== ""
         sourceComponent: Rectangle {
+            y: control.height - 4
             width: control.width
             height: 4
             color: "#18AAE2"

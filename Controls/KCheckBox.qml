@@ -13,7 +13,6 @@ CheckBox {
         x: control.leftPadding
         y: control.height / 2 - height / 2
         radius: 3
-        border.width: 0
 
         // Only the checked state is drawn; a partial check shows as unchecked.
         Rectangle {

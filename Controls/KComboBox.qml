@@ -59,7 +59,9 @@ ComboBox {
 
             Text {
                 anchors.centerIn: parent
-                text: control.model && control.model.length !== undefined ? control.model.length : ""
+                // Counted only while the badge is asked for: a hidden badge lays out no text.
+                text: control.kshowCount && control.model && control.model.length !== undefined
+                      ? control.model.length : ""
                 color: control.hovered ? "#ffffff" : "#000000"
             }
         }

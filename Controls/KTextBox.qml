@@ -14,8 +14,6 @@ TextField {
     background: Rectangle {
         implicitWidth: control.width
         implicitHeight: control.height
-        border.width: 0
-        radius: 0
         // Index 2 means focused here (the focus flag, not active focus).
         color: KTheme.input_colors4[!control.enabled ? 3 : control.focus ? 2 : control.hovered ? 1 : 0]
     }
