@@ -212,11 +212,13 @@ Rectangle {
                         old._kexited()
                 }
                 // A pressed row keeps the pointer to itself until the release.
+                function track(mx, my) {
+                    var row = rowAt(mx, my)
+                    hover(pressed && row !== pressRow ? null : row)
+                }
                 function follow() {
-                    if (containsMouse) {
-                        var row = rowAt(mouseX, mouseY)
-                        hover(pressed && row !== pressRow ? null : row)
-                    }
+                    if (containsMouse)
+                        track(mouseX, mouseY)
                 }
 
                 parent: list.contentItem
@@ -228,8 +230,10 @@ Rectangle {
                 width: list.width
                 height: list.height
                 hoverEnabled: true
-                onEntered: follow()
-                onPositionChanged: follow()
+                onEntered: track(mouseX, mouseY)
+                // Also after a flick has taken a press: the MouseArea may then no
+                // longer count itself as hovered, but still hears the pointer move.
+                onPositionChanged: function (mouse) { track(mouse.x, mouse.y) }
                 onExited: hover(null)
                 onPressed: function (mouse) { pressRow = rowAt(mouse.x, mouse.y) }
                 onCanceled: pressRow = null

@@ -122,11 +122,13 @@ Rectangle {
                     old._kexited()
             }
             // A pressed cell keeps the pointer to itself until the release.
+            function track(mx, my) {
+                var cell = cellAt(mx, my)
+                hover(pressed && cell !== pressCell ? null : cell)
+            }
             function follow() {
-                if (containsMouse) {
-                    var cell = cellAt(mouseX, mouseY)
-                    hover(pressed && cell !== pressCell ? null : cell)
-                }
+                if (containsMouse)
+                    track(mouseX, mouseY)
             }
 
             parent: table.contentItem
@@ -138,8 +140,10 @@ Rectangle {
             width: table.width
             height: table.height
             hoverEnabled: true
-            onEntered: follow()
-            onPositionChanged: follow()
+            onEntered: track(mouseX, mouseY)
+            // Also after a flick has taken a press: the MouseArea may then no
+            // longer count itself as hovered, but still hears the pointer move.
+            onPositionChanged: function (mouse) { track(mouse.x, mouse.y) }
             onExited: hover(null)
             onPressed: function (mouse) { pressCell = cellAt(mouse.x, mouse.y) }
             onCanceled: pressCell = null

@@ -454,6 +454,21 @@ Item {
             verify(Qt.colorEqual(image.pixel(100, 130), KTheme.form_colors4[2]), "hover fill of row 2")
         }
 
+        // A drag flicks the list: the rows that stop under the pointer take its hover.
+        function test_hoverAfterFlick() {
+            var list = listOf(view)
+            mouseMove(view, 100, 250)
+            mousePress(view, 100, 250)
+            for (var i = 1; i <= 6; ++i)
+                mouseMove(view, 100, 250 - i * 20)
+            mouseRelease(view, 100, 130)
+            tryVerify(function () { return !list.moving }, 5000, "the flick has stopped")
+            verify(list.contentY > 40)
+            mouseMove(view, 100, 131)
+            compare(view.khoverRow, rowUnder(view, 131))
+            compare(view.kcurrentRow, 0, "a flick makes no row current")
+        }
+
         function test_pressedRowKeepsThePointer() {
             view.kcurrentRow = 0
             mouseMove(view, 100, 146)

@@ -339,6 +339,21 @@ Item {
             tryCompare(table, "khoverRow", under, 5000, "the row scrolled under the pointer takes the hover")
         }
 
+        // A drag flicks the table: the rows that stop under the pointer take its hover.
+        function test_hoverAfterFlick() {
+            var body = bodyOf(table)
+            mouseMove(table, 150, 250)
+            mousePress(table, 150, 250)
+            for (var i = 1; i <= 6; ++i)
+                mouseMove(table, 150, 250 - i * 20)
+            mouseRelease(table, 150, 130)
+            tryVerify(function () { return !body.moving }, 5000, "the flick has stopped")
+            verify(body.contentY > 40)
+            mouseMove(table, 150, 131)
+            compare(table.khoverRow, Math.floor((131 - table.kheaderHeight + body.contentY) / table.krowHeight))
+            compare(table.kcurrentRow, -1, "a flick makes no row current")
+        }
+
         function test_pressedCellKeepsThePointer() {
             mouseMove(table, 150, 140)
             mousePress(table, 150, 140)
