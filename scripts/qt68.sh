@@ -23,12 +23,12 @@ MIRROR=${KOREL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 # Bump when the package list changes: a ready root with an older stamp gets
 # the new packages installed on top.
-PKG_VERSION=5
+PKG_VERSION=6
 # The same packages as on the host (setup.sh), plus what a bare root lacks.
 # shellcheck source=setup.sh
 source "$SRC/scripts/setup.sh"
 # Debian 13 splits the platform and SVG image plugins out of the libraries.
-PACKAGES=("${korel_packages[@]}" ninja-build pkg-config qt6-qpa-plugins qt6-svg-plugins xauth xvfb)
+PACKAGES=("${korel_packages[@]}" "${korel_bench_packages[@]}" ninja-build pkg-config qt6-qpa-plugins qt6-svg-plugins xauth xvfb)
 
 say() { echo "qt68: $*" >&2; }
 

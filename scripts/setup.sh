@@ -16,9 +16,13 @@ korel_packages=(
     qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
     qml6-module-qt-labs-settings qml6-module-qt-labs-qmlmodels qml6-module-qtcore qml6-module-qttest
     fonts-dejavu-core
+    # QDoc for the reference; lupdate/lrelease and their CMake package for the catalogues.
+    qt6-documentation-tools qt6-l10n-tools qt6-tools-dev
 )
 # Only needed to look at or capture a real window.
 korel_window_packages=(xvfb xauth imagemagick)
+# Only needed to count instructions in the benchmarks.
+korel_bench_packages=(valgrind)
 
 korel_missing() {
     local p
@@ -38,12 +42,14 @@ korel_install() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "korel: installing with apt-get:" $missing >&2
-    "${sudo[@]}" apt-get update -qq
+    # Wait for another apt run (a parallel build) instead of failing on its lock.
+    local apt=(apt-get -o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" "${apt[@]}" update -qq
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends $missing >&2
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     korel_install "${korel_packages[@]}"
-    [ "${1:-}" = "--window" ] && korel_install "${korel_window_packages[@]}"
+    if [ "${1:-}" = "--window" ]; then korel_install "${korel_window_packages[@]}"; fi
 fi
