@@ -53,6 +53,12 @@ void install()
     qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&added);
     qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&removed);
 }
+
+void uninstall()
+{
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);
+}
 } // namespace census
 
 // "KButton_QMLTYPE_12" -> "KButton", so that a failure names types.
@@ -143,7 +149,7 @@ void tst_Growth::initTestCase()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // Cells are meant to be made by a view, which gives them row, index and model.
-    m_cellContext = new QQmlContext(m_engine->rootContext(), this);
+    m_cellContext = new QQmlContext(m_engine->rootContext(), m_engine);
     m_cellContext->setContextObject(new CellContext(m_cellContext));
 }
 
@@ -151,7 +157,10 @@ void tst_Growth::cleanupTestCase()
 {
     delete m_window;
     m_window = nullptr;
+    delete m_engine;
+    m_engine = nullptr;
     qInstallMessageHandler(g_previousHandler);
+    census::uninstall(); // the census dies with the program, before Qt's last objects
 }
 
 QObject *tst_Growth::create(QQmlComponent &component)
@@ -176,23 +185,21 @@ void tst_Growth::settle()
 
 QString tst_Growth::grownSince(const Census &baseline)
 {
+    // Fewer is fine: Qt's pixmap cache lets unused entries (and their texture
+    // factories) expire on a timer.
     const Census now = takeCensus();
-    if (now == baseline)
-        return {};
-    QStringList changes;
-    QSet<QString> types(baseline.keyBegin(), baseline.keyEnd());
-    types.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
-    QStringList sorted = types.values();
-    sorted.sort();
+    QStringList grown;
     int before = 0, after = 0;
-    for (const QString &type : std::as_const(sorted)) {
-        const int a = baseline.value(type), b = now.value(type);
-        before += a;
-        after += b;
-        if (a != b)
-            changes << QStringLiteral("%1 %2%3").arg(type, b > a ? QStringLiteral("+") : QString()).arg(b - a);
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        after += it.value();
+        if (it.value() > baseline.value(it.key()))
+            grown << QStringLiteral("%1 +%2").arg(it.key()).arg(it.value() - baseline.value(it.key()));
     }
-    return QStringLiteral("%1 live objects, %2 at the start (%3)").arg(after).arg(before).arg(changes.join(QStringLiteral(", ")));
+    if (grown.isEmpty())
+        return {};
+    for (int n : baseline)
+        before += n;
+    return QStringLiteral("%1 live objects, %2 at the start (%3)").arg(after).arg(before).arg(grown.join(QStringLiteral(", ")));
 }
 
 void tst_Growth::types_data()
