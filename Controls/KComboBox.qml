@@ -16,7 +16,8 @@ ComboBox {
     textRole: "name"
 
     background: Rectangle {
-        color: control.hovered ? "#373737" : "#272727"
+        // Keyboard focus tints the face; no border pen to make.
+        color: control.visualFocus ? KTheme.color_primary_dark_5 : control.hovered ? "#373737" : "#272727"
     }
 
     contentItem: Text {
@@ -75,6 +76,13 @@ ComboBox {
         width: control.width
         height: control.height
         highlighted: control.highlightedIndex === index
+        // The entry as the row's text, as the stock box gives it: read by
+        // screen readers and by code; the content below draws it. The
+        // entries of an array are not roles of the row's model, so read
+        // them from modelData.
+        text: control.textRole === "" ? modelData
+              : Array.isArray(control.model) ? modelData[control.textRole]
+              : model[control.textRole]
 
         background: Rectangle {
             color: row.highlighted ? "#48484f" : "#2f2f37"
@@ -88,10 +96,7 @@ ComboBox {
         }
 
         contentItem: Text {
-            // The entries of an array are not roles of the row's model, so read them from modelData.
-            text: control.textRole === "" ? row.modelData
-                  : Array.isArray(control.model) ? row.modelData[control.textRole]
-                  : row.model[control.textRole]
+            text: row.text
             font: control.font
             color: "#ffffff"
             verticalAlignment: Text.AlignVCenter

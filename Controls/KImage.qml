@@ -18,6 +18,9 @@ Button {
     icon.width: width
     icon.height: height
     icon.color: color
+    // A picture, not a button: no Tab stop, and read as a graphic.
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Graphic
 
     background: Rectangle {
         implicitWidth: control.width

@@ -24,6 +24,13 @@ Item {
 
     // The name cell's tooltip, once made (see _kmakeOnNeed).
     property ToolTip _ktipPopup: null
+    // Under layout mirroring the name cell stands at the right and the
+    // editor at the left. Read off the name text, which mirrors its
+    // alignment, so no attached object is made per row.
+    readonly property bool _kmirrored: nameText.effectiveHorizontalAlignment === Text.AlignRight
+    // What a screen reader says after the editor's name (kname): the tip,
+    // led by the failure word while the entry breaks the rule.
+    readonly property string _kaccessibleDescription: krule_isInputValid ? ktip : qsTrId("Fail") + " " + ktip
 
     // ---- Shared by the derived inputs ---------------------------------
 
@@ -111,13 +118,14 @@ Item {
     Rectangle {
         id: panelName
 
+        x: root._kmirrored ? root.width - width : 0
         width: 100
         height: root.height
         color: KTheme.fill_color_5
 
         KText {
             id: nameText
-            x: root.knameMargin
+            x: root._kmirrored ? panelName.width - root.knameMargin - width : root.knameMargin
             anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
         }
@@ -160,7 +168,7 @@ Item {
 
     Item {
         id: panelValueLoader
-        x: panelName.width + root.kpanelNameSpacing
+        x: root._kmirrored ? panelName.x - root.kpanelNameSpacing - width : panelName.width + root.kpanelNameSpacing
         width: 100
         height: root.height
     }

@@ -20,5 +20,7 @@ KInputBase {
         id: picker
         width: parent.width
         height: parent.height
+        _kname: root.kname
+        _kdescription: root._kaccessibleDescription
     }
 }

@@ -54,6 +54,8 @@ KInputBase {
         textRole: "name"
         model: root.koptions
         rightPadding: 8
+        Accessible.name: root.kname
+        Accessible.description: root._kaccessibleDescription
 
         // A choice by the user, by click or keyboard; setting the index
         // from kvalue is none, so the refresh never writes back.
@@ -69,8 +71,9 @@ KInputBase {
             elide: Text.ElideRight
         }
 
+        // Keyboard focus takes the theme's focused input colour.
         background: Rectangle {
-            color: KTheme.input_colors4[!box.enabled ? 3 : box.hovered ? 1 : 0]
+            color: KTheme.input_colors4[!box.enabled ? 3 : box.visualFocus ? 2 : box.hovered ? 1 : 0]
         }
 
         indicator: Image {
@@ -80,16 +83,19 @@ KInputBase {
         }
 
         delegate: ItemDelegate {
+            id: entry
             required property var model
             required property var modelData
             required property int index
 
             width: box.width
             height: box.height
+            // The entry as the row's text, as the stock box gives it.
+            text: root._koptionText(modelData)
             contentItem: KText {
                 width: box.width
                 leftPadding: 6
-                text: root._koptionText(modelData)
+                text: entry.text
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }

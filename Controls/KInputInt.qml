@@ -46,6 +46,8 @@ KInputBase {
         width: parent.width
         height: parent.height
         readOnly: root.kreadonly
+        Accessible.name: root.kname
+        Accessible.description: root._kaccessibleDescription
         verticalAlignment: TextInput.AlignVCenter
         leftPadding: root.kvalueMargin
         color: root._ktextColor(field)

@@ -14,14 +14,17 @@ KTableCellBase {
             // Centred on whole pixels, as anchors would centre it.
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
             checked: Boolean(model.edit_select)
+            // Read by the row number it stands beside.
+            Accessible.name: String(row + 1)
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
                 implicitWidth: 16
                 implicitHeight: 16
                 radius: 2
-                border.width: box.checked ? 0 : 1
-                border.color: KTheme.text_color
+                // The border doubles as the keyboard focus frame.
+                border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
+                border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                 color: box.checked ? "#4087F0" : "#00000000"
 
                 // As large as the box, so it stands at the box's centre; loaded

@@ -7,6 +7,8 @@ KTableCellBase {
     property alias ktext: label.text
     property alias ktextColor: label.color
 
+    Accessible.name: ktext
+
     kcell: KText {
         id: label
         x: control.kview ? control.kview.kmargin : 0

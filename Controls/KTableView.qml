@@ -91,6 +91,7 @@ Rectangle {
         // Rows scrolled out of the body would otherwise draw over the header.
         clip: true
         columnWidthProvider: root.getColumnWidth
+        Accessible.role: Accessible.Table
         selectionModel: ItemSelectionModel {}
         // Cells scrolled under a still pointer take over its hover.
         onContentXChanged: cellPointer.follow()
