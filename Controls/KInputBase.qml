@@ -90,6 +90,13 @@ Item {
         return qsTrId("ValueRange") + " " + range
     }
 
+    // Puts the row's description back on an editor whose toolkit type
+    // wrote its own there.
+    function _kkeepDescription(editor) {
+        if (editor.Accessible.description !== _kaccessibleDescription)
+            editor.Accessible.description = Qt.binding(function() { return root._kaccessibleDescription })
+    }
+
     // Appends a rule's explanation to the tip; run once, on completion.
     function _kexplainRule(sentence) {
         if (sentence !== "")
