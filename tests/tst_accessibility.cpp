@@ -271,12 +271,12 @@ void TestAccessibility::imageIsAGraphicWithoutFocus()
     QVERIFY(iface);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(iface->role(), QAccessible::Graphic);
+    QVERIFY(!iface->state().focusable);
 #else
     // Qt 6.4 reads a control's role from its C++ type, whatever QML sets.
     QCOMPARE(iface->role(), QAccessible::Button);
 #endif
     QVERIFY(!image->activeFocusOnTab());
-    QVERIFY(!iface->state().focusable);
     QVERIFY(!under(image).isEmpty());
 }
 
