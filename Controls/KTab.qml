@@ -29,6 +29,8 @@ Rectangle {
         // Left and Right are handled below, so that they move the focus and
         // leave choosing to Space and Return, as a click chooses.
         keyNavigationEnabled: false
+        // Entering the bar, and every choice, puts the focus on the current tab.
+        onActiveFocusChanged: if (activeFocus) control._kfocusIndex = currentIndex
         onCurrentIndexChanged: control._kfocusIndex = currentIndex
 
         Accessible.role: Accessible.PageTabList
