@@ -14,7 +14,11 @@ Row {
         id: box
         // Centred on whole pixels, as anchors would centre it.
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
-        checked: Boolean(model.edit_select)
+        // A JavaScript array reaches its rows as copies: its flags are read
+        // from the view's array, again after each count.
+        checked: control.kview && Array.isArray(control.kview.model)
+                 ? control.kview._kselectRevision >= 0 && Boolean(control.kview.model[index].edit_select)
+                 : Boolean(model.edit_select)
         // Read by the row number it stands beside.
         Accessible.name: String(index + 1)
         indicator: Rectangle {
@@ -38,10 +42,10 @@ Row {
                 visible: box.checked
             }
         }
-        onToggled: {
-            model.edit_select = checked
-            control.kview.kselectUpdate()
-        }
+        // Written through the view, which holds the rows themselves. Through
+        // `model` the flag of an array's row would go to its copy, and the
+        // engine would then keep taking that way for every list's rows.
+        onToggled: control.kview.updateSelect(index, checked)
     }
 
     KText {
