@@ -19,8 +19,9 @@ Row {
         checked: control.kview && Array.isArray(control.kview.model)
                  ? control.kview._kselectRevision >= 0 && Boolean(control.kview.model[index].edit_select)
                  : Boolean(model.edit_select)
-        // Read by the row number it stands beside.
-        Accessible.name: String(index + 1)
+        // Read by the row number it stands beside. Named when first focused:
+        // the attached object would cost every row, and most rows never are.
+        onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return String(index + 1) })
         indicator: Rectangle {
             x: box.leftPadding
             y: box.topPadding + (box.availableHeight - height) / 2

@@ -27,7 +27,6 @@ Rectangle {
     }
 
     implicitHeight: kview ? kview.krowHeight : 0
-    Accessible.role: Accessible.Cell
     // The current row wins over hovering; position 3 belongs to the list.
     color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === row ? 2 : kview.khoverRow === row ? 1 : 0]
     // The cell holds its content itself, in front of its bottom line.

@@ -14,8 +14,9 @@ KTableCellBase {
             // Centred on whole pixels, as anchors would centre it.
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
             checked: Boolean(model.edit_select)
-            // Read by the row number it stands beside.
-            Accessible.name: String(row + 1)
+            // Read by the row number it stands beside. Named when first focused:
+            // the attached object would cost every row, and most rows never are.
+            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return String(row + 1) })
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2

@@ -304,23 +304,35 @@ void TestAccessibility::comboBoxRowsCarryTheirEntry()
     QMetaObject::invokeMethod(popup, "close");
 }
 
-// The list is a list, the table a table of cells; select boxes take their row number.
+// The list is a list, the table a table of text cells; select boxes take
+// their row number once focused (named then, not in every row up front).
 void TestAccessibility::listAndTable()
 {
-    const QList<Node> list = under(item("list"));
     auto has = [](const QList<Node> &nodes, QAccessible::Role role, const QString &name) {
         for (const Node &node : nodes)
             if (node.role == role && (name.isNull() || node.name == name))
                 return true;
         return false;
     };
+    auto selectBoxNamed = [](const QList<Node> &nodes) {
+        for (const Node &node : nodes) {
+            if (node.role != QAccessible::CheckBox)
+                continue;
+            auto *box = qobject_cast<QQuickItem *>(node.object);
+            box->forceActiveFocus(Qt::TabFocusReason);
+            if (QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name) == QLatin1String("1"))
+                return true;
+        }
+        return false;
+    };
+    const QList<Node> list = under(item("list"));
     QVERIFY(has(list, QAccessible::List, QString()));
-    QVERIFY(has(list, QAccessible::CheckBox, QStringLiteral("1")));
+    QVERIFY(selectBoxNamed(list));
 
     const QList<Node> table = under(item("table"));
     QVERIFY(has(table, QAccessible::Table, QString()));
     QVERIFY(has(table, QAccessible::Cell, QStringLiteral("Cell text")));
-    QVERIFY(has(table, QAccessible::CheckBox, QStringLiteral("1")));
+    QVERIFY(selectBoxNamed(table));
     // The table's header is no second list.
     QVERIFY(!has(table, QAccessible::List, QString()));
 }
