@@ -14,7 +14,9 @@ Row {
         id: box
         // Centred on whole pixels, as anchors would centre it.
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
-        checked: Boolean(model.edit_select)
+        // model and index are the context properties the list gives its delegate,
+        // which qmllint cannot see.
+        checked: Boolean(model.edit_select) // qmllint disable unqualified
         indicator: Rectangle {
             x: box.leftPadding
             y: box.topPadding + (box.availableHeight - height) / 2
@@ -36,13 +38,13 @@ Row {
             }
         }
         onToggled: {
-            model.edit_select = checked
+            model.edit_select = checked // qmllint disable unqualified
             control.kview.kselectUpdate()
         }
     }
 
     KText {
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
-        text: index + 1
+        text: index + 1 // qmllint disable unqualified
     }
 }
