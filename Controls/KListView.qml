@@ -22,6 +22,9 @@ Rectangle {
     property bool kselectAll: false
     property int kselectRows: 0
     property int kmodelType: 0
+    // Counts the recounts: cells showing a JavaScript array's flags read
+    // them again on each, since the array's rows tell no one of a change.
+    property int _kselectRevision: 0
 
     // A table view wears a list view without rows as its header: it sets these
     // to its own look and takes the select-all clicks itself.
@@ -66,6 +69,7 @@ Rectangle {
         }
         kselectRows = sel
         kselectAll = all > 0 && sel === all
+        ++_kselectRevision
     }
 
     // A ListModel gives a role one type for all its rows and numbers its
@@ -107,6 +111,7 @@ Rectangle {
         }
         kselectAll = b
         kselectRows = b ? all : 0
+        ++_kselectRevision
     }
 
     function updateSelect(row, value) {
