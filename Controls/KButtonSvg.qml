@@ -81,6 +81,11 @@ Button {
     // focused from the keyboard, selected or given a tip.
     Loader {
         active: control.kselected || control.hovered && control.ktip !== "" || control.visualFocus
+        // Qt 6.4 cannot create a Bound component through a Loader or createObject
+        // ("Cannot instantiate bound component outside its creation context"), so
+        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+        // counts the ids of the enclosing document as unqualified here.
+        // qmllint disable unqualified
         sourceComponent: Rectangle {
             width: control.width
             height: control.height
@@ -111,5 +116,6 @@ Button {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

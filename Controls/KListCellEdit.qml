@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -7,7 +8,8 @@ Item {
     property KListView kview
     property var keditNames: []
     property var keditColors: []
-    property int krow: index
+    // index is the context property the list gives its delegate, which qmllint cannot see.
+    property int krow: index // qmllint disable unqualified
 
     signal clicked(int index)
 
@@ -26,11 +28,14 @@ Item {
             KText {
                 id: link
 
+                required property var modelData
+                required property int index
+
                 // What a click does; Space, Return and a screen reader's
                 // press do the same.
                 function activate() {
                     control.kview.kcurrentRow = control.krow
-                    control.clicked(index)
+                    control.clicked(link.index)
                 }
 
                 text: modelData

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -20,11 +21,15 @@ KTableCellBase {
             KText {
                 id: link
 
+                required property var modelData
+                required property int index
+
                 // What a click does; Space, Return and a screen reader's
                 // press do the same.
                 function activate() {
-                    control.kview.kcurrentRow = row
-                    control.clicked(index)
+                    // row is the table's context property for the cell.
+                    control.kview.kcurrentRow = row // qmllint disable unqualified
+                    control.clicked(link.index)
                 }
 
                 text: modelData

@@ -13,10 +13,12 @@ KTableCellBase {
             id: box
             // Centred on whole pixels, as anchors would centre it.
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            checked: Boolean(model.edit_select)
+            // model and row are the context properties the table gives its delegate,
+            // which qmllint cannot see.
+            checked: Boolean(model.edit_select) // qmllint disable unqualified
             // Read by the row number it stands beside. Named when first focused:
             // the attached object would cost every row, and most rows never are.
-            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return String(row + 1) })
+            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return String(row + 1) }) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
@@ -39,14 +41,14 @@ KTableCellBase {
                 }
             }
             onToggled: {
-                model.edit_select = checked
+                model.edit_select = checked // qmllint disable unqualified
                 control.kview.kselectUpdate()
             }
         }
 
         KText {
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            text: row + 1
+            text: row + 1 // qmllint disable unqualified
         }
     }
 }
