@@ -7,12 +7,18 @@ Item {
     property KListView kview
     property var keditNames: []
     property var keditColors: []
-    property int krow: index
+    // Outside a view's delegate there is no row: -1.
+    property int krow: typeof index === "number" ? index : _koutside()
 
     signal clicked(int index)
 
     width: 100
     height: 40
+
+    function _koutside() {
+        console.warn("KListCellEdit: index is not defined: used outside a list view's delegate, krow is -1")
+        return -1
+    }
 
     Row {
         x: control.kview ? control.kview.kmargin : 0
@@ -35,7 +41,8 @@ Item {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        control.kview.kcurrentRow = control.krow
+                        if (control.kview && control.krow >= 0)
+                            control.kview.kcurrentRow = control.krow
                         control.clicked(index)
                     }
                 }

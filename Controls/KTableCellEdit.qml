@@ -29,7 +29,8 @@ KTableCellBase {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        control.kview.kcurrentRow = row
+                        if (control.kview && typeof row === "number")
+                            control.kview.kcurrentRow = row
                         control.clicked(index)
                     }
                 }
