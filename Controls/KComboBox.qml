@@ -18,7 +18,8 @@ ComboBox {
     // Text of a drop-down row; a null entry, or one without the text role,
     // shows none.
     function _kentryText(row) {
-        var entry = textRole === "" || Array.isArray(model) ? row.modelData : row.model
+        // Qt 6.8 hands an array's rows over as a model object too, even a null row.
+        var entry = textRole === "" || Array.isArray(model) || row.modelData === null ? row.modelData : row.model
         var text = entry === null || entry === undefined || textRole === "" ? entry : entry[textRole]
         if (text !== null && text !== undefined)
             return text
