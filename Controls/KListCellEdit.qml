@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -7,8 +8,9 @@ Item {
     property KListView kview
     property var keditNames: []
     property var keditColors: []
-    // Outside a view's delegate there is no row: -1.
-    property int krow: typeof index === "number" ? index : _koutside()
+    // Outside a view's delegate there is no row: -1. index is the context
+    // property the list gives its delegate, which qmllint cannot see.
+    property int krow: typeof index === "number" ? index : _koutside() // qmllint disable unqualified
 
     signal clicked(int index)
 
@@ -30,6 +32,11 @@ Item {
             model: control.keditNames
 
             KText {
+                id: link
+
+                required property var modelData
+                required property int index
+
                 text: modelData
                 // A link without a colour of its own keeps the text colour.
                 color: control.keditColors && index < control.keditColors.length
@@ -43,7 +50,7 @@ Item {
                     onClicked: {
                         if (control.kview && control.krow >= 0)
                             control.kview.kcurrentRow = control.krow
-                        control.clicked(index)
+                        control.clicked(link.index)
                     }
                 }
             }

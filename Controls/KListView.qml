@@ -237,7 +237,8 @@ Rectangle {
 
                 function rowAt(mx, my) {
                     var item = list.contentItem.childAt(x + mx, y + my)
-                    return item && item.kview === root && item._kentered ? item : null
+                    // Any item that carries the row rules is a row: qmllint knows only Item.
+                    return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
                 }
                 function hover(row) {
                     var old = hoverRow
@@ -248,7 +249,7 @@ Rectangle {
                     if (row)
                         row._kentered()
                     if (old)
-                        old._kexited()
+                        old._kexited() // qmllint disable missing-property
                 }
                 // A pressed row keeps the pointer to itself until the release.
                 function track(mx, my) {
@@ -278,12 +279,17 @@ Rectangle {
                 onCanceled: pressRow = null
                 onClicked: function (mouse) {
                     if (pressRow && rowAt(mouse.x, mouse.y) === pressRow)
-                        pressRow._kclicked()
+                        pressRow._kclicked() // qmllint disable missing-property
                 }
             }
         }
     }
 
+    // Qt 6.4 cannot create a Bound component through a Loader or createObject
+    // ("Cannot instantiate bound component outside its creation context"), so
+    // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+    // counts the ids of the enclosing document as unqualified here.
+    // qmllint disable unqualified
     Component {
         id: comHeadSelect
 
@@ -318,7 +324,8 @@ Rectangle {
                         visible: box.checked
                     }
                 }
-                onToggled: root._kselectView.kselectAllDo(checked)
+                // The select view is a list or a table, both with kselectAllDo.
+                onToggled: root._kselectView.kselectAllDo(checked) // qmllint disable missing-property
             }
 
             KText {
@@ -327,7 +334,9 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 
+    // qmllint disable unqualified
     Component {
         id: comHead
 
@@ -354,4 +363,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -18,8 +18,10 @@ KTableCellBase {
             id: box
             // Centred on whole pixels, as anchors would centre it.
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            // Outside a table's delegate there is no row: nothing to show or write.
-            checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select)
+            // Outside a table's delegate there is no row: nothing to show or
+            // write. model and row are the context properties the table gives
+            // its delegate, which qmllint cannot see.
+            checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
@@ -41,18 +43,18 @@ KTableCellBase {
                 }
             }
             onToggled: {
-                if (typeof row !== "number" || !control.kview) {
+                if (typeof row !== "number" || !control.kview) { // qmllint disable unqualified
                     checked = false
                     return
                 }
-                model.edit_select = checked
+                model.edit_select = checked // qmllint disable unqualified
                 control.kview.kselectUpdate()
             }
         }
 
         KText {
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            text: typeof row === "number" ? row + 1 : ""
+            text: typeof row === "number" ? row + 1 : "" // qmllint disable unqualified
         }
     }
 }
