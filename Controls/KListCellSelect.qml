@@ -21,9 +21,9 @@ Row {
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
         // A JavaScript array reaches its rows as copies: its flags are read
         // from the view's array, again after each count. Outside a view's
-        // delegate there is no row: nothing to show or write. model and index
-        // are the context properties the list gives its delegate, which
-        // qmllint cannot see.
+        // delegate there is no row: nothing to show or write. model and
+        // index are the context properties the list gives its delegate,
+        // which qmllint cannot see.
         checked: typeof index !== "number" ? control._koutside() // qmllint disable unqualified
                  : control.kview && Array.isArray(control.kview.model)
                  ? control.kview._kselectRevision >= 0 && control.kview._kflagOf(index) // qmllint disable unqualified
