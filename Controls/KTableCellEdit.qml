@@ -28,7 +28,8 @@ KTableCellBase {
                 // press do the same.
                 function activate() {
                     // row is the table's context property for the cell.
-                    control.kview.kcurrentRow = row // qmllint disable unqualified
+                    if (control.kview && typeof row === "number") // qmllint disable unqualified
+                        control.kview.kcurrentRow = row // qmllint disable unqualified
                     control.clicked(link.index)
                 }
 
