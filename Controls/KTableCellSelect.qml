@@ -24,7 +24,7 @@ KTableCellBase {
             checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
             // Read by the row number it stands beside. Named when first focused:
             // the attached object would cost every row, and most rows never are.
-            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return String(row + 1) }) // qmllint disable unqualified
+            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
