@@ -25,6 +25,7 @@ KInputBase {
     Component.onCompleted: {
         field.parent = kpanelValueLoader
         model2view()
+        //% "Value must not be empty"
         _kexplainRule(krule_notNull ? qsTrId("ValueNotNull") + " " : "")
     }
 

@@ -30,8 +30,10 @@ Popup {
 
     function kopenErrorCode(code, act) {
         if (code >= 0)
+            //% " succeeded"
             kopen(0, act + qsTrId("Success"))
         else
+            //% " failed"
             kopen(3, act + qsTrId("Fail"))
     }
 
