@@ -41,6 +41,11 @@ Rectangle {
     // needed, since most buttons are never selected and never show a tip.
     Loader {
         active: control.kselected || control.hovered && control.ktip !== ""
+        // Qt 6.4 cannot create a Bound component through a Loader or createObject
+        // ("Cannot instantiate bound component outside its creation context"), so
+        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+        // counts the ids of the enclosing document as unqualified here.
+        // qmllint disable unqualified
         sourceComponent: Rectangle {
             y: control.height - 4
             width: control.width
@@ -63,5 +68,6 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -8,8 +8,10 @@ Button {
 
     property string ktip: ""
     property var ktag
-    // Aliases where a binding would only copy: nothing to evaluate per button.
-    property alias kborderWidth: face.border.width
+    // The border width feeds the face by binding: Qt 6.4 crashes when the
+    // owner binds an alias into the grouped border of the deferred face.
+    property real kborderWidth: 0
+    // An alias where a binding would only copy: nothing to evaluate per button.
     property alias kborderRadius: face.radius
     property bool kselected: false
     property alias iconWidth: control.icon.width
@@ -58,7 +60,7 @@ Button {
         implicitWidth: control.width
         implicitHeight: control.height
         color: control._kbgcolor
-        border.width: 0
+        border.width: control.kborderWidth
         border.color: control._kbocolor
         radius: 2
     }
@@ -67,6 +69,11 @@ Button {
     // needed, since most buttons are never selected and never show a tip.
     Loader {
         active: control.kselected || control.hovered && control.ktip !== ""
+        // Qt 6.4 cannot create a Bound component through a Loader or createObject
+        // ("Cannot instantiate bound component outside its creation context"), so
+        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+        // counts the ids of the enclosing document as unqualified here.
+        // qmllint disable unqualified
         sourceComponent: Rectangle {
             y: control.height - 4
             width: control.width
@@ -88,5 +95,6 @@ Button {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

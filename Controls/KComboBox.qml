@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Shapes 1.0
@@ -104,14 +105,18 @@ ComboBox {
     popup: Popup {
         y: control.height
         width: control.width
-        height: contentItem.implicitHeight
+        // As tall as its rows, but kept inside the window: a long list
+        // scrolls there, and only the rows in sight are made.
+        height: Math.min(contentItem.implicitHeight, control.Window.height)
+        topMargin: 0
+        bottomMargin: 0
         padding: 0
 
         background: Rectangle {
             color: "#2f2f37"
         }
 
-        // As tall as all its rows; the rows are created afresh on every opening.
+        // The rows are created afresh on every opening.
         contentItem: ListView {
             width: control.width
             implicitHeight: contentHeight

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -80,6 +81,8 @@ KInputBase {
         }
 
         delegate: ItemDelegate {
+            id: entry
+
             required property var model
             required property var modelData
             required property int index
@@ -89,12 +92,12 @@ KInputBase {
             contentItem: KText {
                 width: box.width
                 leftPadding: 6
-                text: root._koptionText(modelData)
+                text: root._koptionText(entry.modelData)
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
             background: Rectangle {
-                color: KTheme.dropdown_colors4[box.currentIndex === index ? 2 : box.highlightedIndex === index ? 1 : 0]
+                color: KTheme.dropdown_colors4[box.currentIndex === entry.index ? 2 : box.highlightedIndex === entry.index ? 1 : 0]
             }
         }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -7,7 +8,8 @@ Item {
     property KListView kview
     property var keditNames: []
     property var keditColors: []
-    property int krow: index
+    // index is the context property the list gives its delegate, which qmllint cannot see.
+    property int krow: index // qmllint disable unqualified
 
     signal clicked(int index)
 
@@ -24,6 +26,11 @@ Item {
             model: control.keditNames
 
             KText {
+                id: link
+
+                required property var modelData
+                required property int index
+
                 text: modelData
                 // A link without a colour of its own keeps the text colour.
                 color: control.keditColors && index < control.keditColors.length
@@ -36,7 +43,7 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         control.kview.kcurrentRow = control.krow
-                        control.clicked(index)
+                        control.clicked(link.index)
                     }
                 }
             }

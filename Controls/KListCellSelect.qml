@@ -14,7 +14,13 @@ Row {
         id: box
         // Centred on whole pixels, as anchors would centre it.
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
-        checked: Boolean(model.edit_select)
+        // A JavaScript array reaches its rows as copies: its flags are read
+        // from the view's array, again after each count. model and index are
+        // the context properties the list gives its delegate, which qmllint
+        // cannot see.
+        checked: control.kview && Array.isArray(control.kview.model)
+                 ? control.kview._kselectRevision >= 0 && Boolean(control.kview.model[index].edit_select) // qmllint disable unqualified
+                 : Boolean(model.edit_select) // qmllint disable unqualified
         indicator: Rectangle {
             x: box.leftPadding
             y: box.topPadding + (box.availableHeight - height) / 2
@@ -35,14 +41,14 @@ Row {
                 visible: box.checked
             }
         }
-        onToggled: {
-            model.edit_select = checked
-            control.kview.kselectUpdate()
-        }
+        // Written through the view, which holds the rows themselves. Through
+        // `model` the flag of an array's row would go to its copy, and the
+        // engine would then keep taking that way for every list's rows.
+        onToggled: control.kview.updateSelect(index, checked) // qmllint disable unqualified
     }
 
     KText {
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
-        text: index + 1
+        text: index + 1 // qmllint disable unqualified
     }
 }

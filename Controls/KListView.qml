@@ -22,6 +22,9 @@ Rectangle {
     property bool kselectAll: false
     property int kselectRows: 0
     property int kmodelType: 0
+    // Counts the recounts: cells showing a JavaScript array's flags read
+    // them again on each, since the array's rows tell no one of a change.
+    property int _kselectRevision: 0
 
     // A table view wears a list view without rows as its header: it sets these
     // to its own look and takes the select-all clicks itself.
@@ -66,6 +69,7 @@ Rectangle {
         }
         kselectRows = sel
         kselectAll = all > 0 && sel === all
+        ++_kselectRevision
     }
 
     // A ListModel gives a role one type for all its rows and numbers its
@@ -107,6 +111,7 @@ Rectangle {
         }
         kselectAll = b
         kselectRows = b ? all : 0
+        ++_kselectRevision
     }
 
     function updateSelect(row, value) {
@@ -198,7 +203,8 @@ Rectangle {
 
                 function rowAt(mx, my) {
                     var item = list.contentItem.childAt(x + mx, y + my)
-                    return item && item.kview === root && item._kentered ? item : null
+                    // Any item that carries the row rules is a row: qmllint knows only Item.
+                    return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
                 }
                 function hover(row) {
                     var old = hoverRow
@@ -209,7 +215,7 @@ Rectangle {
                     if (row)
                         row._kentered()
                     if (old)
-                        old._kexited()
+                        old._kexited() // qmllint disable missing-property
                 }
                 // A pressed row keeps the pointer to itself until the release.
                 function track(mx, my) {
@@ -239,12 +245,17 @@ Rectangle {
                 onCanceled: pressRow = null
                 onClicked: function (mouse) {
                     if (pressRow && rowAt(mouse.x, mouse.y) === pressRow)
-                        pressRow._kclicked()
+                        pressRow._kclicked() // qmllint disable missing-property
                 }
             }
         }
     }
 
+    // Qt 6.4 cannot create a Bound component through a Loader or createObject
+    // ("Cannot instantiate bound component outside its creation context"), so
+    // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+    // counts the ids of the enclosing document as unqualified here.
+    // qmllint disable unqualified
     Component {
         id: comHeadSelect
 
@@ -279,7 +290,8 @@ Rectangle {
                         visible: box.checked
                     }
                 }
-                onToggled: root._kselectView.kselectAllDo(checked)
+                // The select view is a list or a table, both with kselectAllDo.
+                onToggled: root._kselectView.kselectAllDo(checked) // qmllint disable missing-property
             }
 
             KText {
@@ -288,7 +300,9 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 
+    // qmllint disable unqualified
     Component {
         id: comHead
 
@@ -315,4 +329,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

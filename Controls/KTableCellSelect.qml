@@ -13,7 +13,9 @@ KTableCellBase {
             id: box
             // Centred on whole pixels, as anchors would centre it.
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            checked: Boolean(model.edit_select)
+            // model and row are the context properties the table gives its delegate,
+            // which qmllint cannot see.
+            checked: Boolean(model.edit_select) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
@@ -35,14 +37,14 @@ KTableCellBase {
                 }
             }
             onToggled: {
-                model.edit_select = checked
+                model.edit_select = checked // qmllint disable unqualified
                 control.kview.kselectUpdate()
             }
         }
 
         KText {
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            text: row + 1
+            text: row + 1 // qmllint disable unqualified
         }
     }
 }
