@@ -8,13 +8,19 @@ Item {
     property KListView kview
     property var keditNames: []
     property var keditColors: []
-    // index is the context property the list gives its delegate, which qmllint cannot see.
-    property int krow: index // qmllint disable unqualified
+    // Outside a view's delegate there is no row: -1. index is the context
+    // property the list gives its delegate, which qmllint cannot see.
+    property int krow: typeof index === "number" ? index : _koutside() // qmllint disable unqualified
 
     signal clicked(int index)
 
     width: 100
     height: 40
+
+    function _koutside() {
+        console.warn("KListCellEdit: index is not defined: used outside a list view's delegate, krow is -1")
+        return -1
+    }
 
     Row {
         x: control.kview ? control.kview.kmargin : 0
@@ -42,7 +48,8 @@ Item {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        control.kview.kcurrentRow = control.krow
+                        if (control.kview && control.krow >= 0)
+                            control.kview.kcurrentRow = control.krow
                         control.clicked(link.index)
                     }
                 }

@@ -36,7 +36,8 @@ KTableCellBase {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         // row is the table's context property for the cell.
-                        control.kview.kcurrentRow = row // qmllint disable unqualified
+                        if (control.kview && typeof row === "number") // qmllint disable unqualified
+                            control.kview.kcurrentRow = row // qmllint disable unqualified
                         control.clicked(link.index)
                     }
                 }
