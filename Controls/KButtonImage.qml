@@ -18,11 +18,6 @@ Rectangle {
 
     signal clicked()
 
-    width: 40
-    height: 40
-    // The family's state index, with 2 meaning selected instead of pressed.
-    color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
-
     // A set without that state's colour draws no face.
     function _kface(i) {
         var bg = _kfgbgbo ? _kfgbgbo.bg : null
@@ -31,6 +26,11 @@ Rectangle {
         console.warn("KButtonImage: _kfgbgbo " + (_kfgbgbo ? "has no bg colour for state " + i : "is null") + "; the face is transparent")
         return "transparent"
     }
+
+    width: 40
+    height: 40
+    // The family's state index, with 2 meaning selected instead of pressed.
+    color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
 
     Image {
         id: image
