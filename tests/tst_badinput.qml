@@ -1,3 +1,4 @@
+// styles: Basic Fusion
 import QtQuick
 import QtQuick.Controls
 import QtTest
