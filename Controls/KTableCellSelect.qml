@@ -44,6 +44,8 @@ KTableCellBase {
             }
             onToggled: {
                 if (typeof row !== "number" || !control.kview) { // qmllint disable unqualified
+                    if (typeof row === "number") // qmllint disable unqualified
+                        console.warn("KTableCellSelect: kview is not set, so the click writes no flag")
                     checked = false
                     return
                 }
