@@ -146,6 +146,7 @@ Item {
                         KButtonText {
                             height: 24
                             anchors.verticalCenter: parent.verticalCenter
+                            //% "More colours…"
                             text: qsTrId("MoreColors")
                             onClicked: KTheme.openColorDialog(picker)
                         }

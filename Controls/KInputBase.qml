@@ -80,6 +80,7 @@ Item {
             console.warn("Korel: krule_rangeType", type, "is no range rule (0 none, 1 min, 2 max, 3 mid, 4 exmid); nothing is checked")
             return ""
         }
+        //% "Value range"
         return qsTrId("ValueRange") + " " + range
     }
 

@@ -33,6 +33,7 @@ KInputBase {
     Component.onCompleted: {
         field.parent = kpanelValueLoader
         model2view()
+        //% "Value must not be empty"
         _kexplainRule(krule_notNull ? qsTrId("ValueNotNull") + " " : "")
     }
 
