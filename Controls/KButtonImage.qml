@@ -31,6 +31,26 @@ Rectangle {
     height: 40
     // The family's state index, with 2 meaning selected instead of pressed.
     color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
+    activeFocusOnTab: true
+
+    // Named by its tip; one without a tip takes the owner's Accessible.name.
+    Accessible.role: Accessible.Button
+    Accessible.name: ktip
+    Accessible.focusable: true
+    Accessible.onPressAction: control.clicked()
+    // Space and Return emit what a click emits.
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            control.clicked()
+        }
+    }
+    // The keyboard focus frame: the border pen is made on first focus only,
+    // since a mouse click gives no focus and most buttons never see Tab.
+    onActiveFocusChanged: {
+        border.color = KTheme.color_primary_light_3
+        border.width = activeFocus ? 2 : 0
+    }
 
     Image {
         id: image
