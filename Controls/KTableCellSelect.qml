@@ -53,6 +53,14 @@ KTableCellBase {
                     checked = false
                     return
                 }
+                // Into a model without the role the flag would go to a stray
+                // property of the cell's model object, and the engine would
+                // then write every table's flags that way.
+                if (!("edit_select" in model)) { // qmllint disable unqualified
+                    console.warn("KTableCellSelect: the table's model has no edit_select role, so the click writes no flag")
+                    checked = false
+                    return
+                }
                 model.edit_select = checked // qmllint disable unqualified
                 control.kview.kselectUpdate()
             }
