@@ -63,6 +63,10 @@ Item {
 
         function init() {
             failOnWarning(/.?/)
+            // Parked clear of where the rows create their controls: a control
+            // appearing under the pointer turns hovered at the next frame and,
+            // on a busy machine, warns once more before its row ends.
+            mouseMove(root, root.width - 1, root.height - 1)
         }
 
         function make(component, props) {
