@@ -63,6 +63,8 @@ Item {
 
         function init() {
             failOnWarning(/.?/)
+            // Away from where the rows' controls stand: a hover would warn again.
+            mouseMove(root, root.width - 1, root.height - 1)
         }
 
         function make(component, props) {
