@@ -63,9 +63,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/)
-            // Parked clear of where the rows create their controls: a control
-            // appearing under the pointer turns hovered at the next frame and,
-            // on a busy machine, warns once more before its row ends.
+            // Away from where the rows' controls stand: a hover would warn again.
             mouseMove(root, root.width - 1, root.height - 1)
         }
 
