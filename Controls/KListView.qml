@@ -22,6 +22,9 @@ Rectangle {
     property bool kselectAll: false
     property int kselectRows: 0
     property int kmodelType: 0
+    // Counts the recounts: cells showing a JavaScript array's flags read
+    // them again on each, since the array's rows tell no one of a change.
+    property int _kselectRevision: 0
 
     // A table view wears a list view without rows as its header: it sets these
     // to its own look and takes the select-all clicks itself.
@@ -60,12 +63,18 @@ Rectangle {
             sel = all > 0 ? _kcountListModel(m, all) : 0
         } else {
             all = (m && m.length) || 0
-            for (i = 0; i < all; ++i)
-                if (m[i].edit_select)
+            var missing = []
+            for (i = 0; i < all; ++i) {
+                if (!m[i])
+                    missing.push(i)
+                else if (m[i].edit_select)
                     ++sel
+            }
+            _kwarnMissingRows(missing, "counts as not selected")
         }
         kselectRows = sel
         kselectAll = all > 0 && sel === all
+        ++_kselectRevision
     }
 
     // A ListModel gives a role one type for all its rows and numbers its
@@ -102,14 +111,44 @@ Rectangle {
                 setProperty(i, "edit_select", b)
         } else {
             all = (m && m.length) || 0
-            for (i = 0; i < all; ++i)
-                m[i].edit_select = b
+            var missing = []
+            for (i = 0; i < all; ++i) {
+                if (m[i])
+                    m[i].edit_select = b
+                else
+                    missing.push(i)
+            }
+            _kwarnMissingRows(missing, "is skipped")
+            all -= missing.length
         }
         kselectAll = b
         kselectRows = b ? all : 0
+        ++_kselectRevision
+    }
+
+    // Null rows of an object list hold no flag.
+    function _kwarnMissingRows(missing, what) {
+        if (missing.length > 0)
+            console.warn("KListView: row " + missing.join(", ") + " of model is null and " + what)
+    }
+
+    // The flag a select cell shows for row i of a JavaScript array.
+    function _kflagOf(i) {
+        var r = model[i]
+        return Boolean(r && r.edit_select)
     }
 
     function updateSelect(row, value) {
+        var m = model
+        var all = !m ? 0 : kmodelType === 1 ? m.count : m.length
+        if (!(row >= 0 && row < all && row === Math.floor(row)) || kmodelType !== 1 && !m[row]) {
+            console.warn("KListView: updateSelect(" + row + ", " + value + ") refused: "
+                         + (row >= 0 && row < all ? "row " + row + " of model is null" : "model has no row " + row + " (" + all + " rows)")
+                         + "; nothing is written")
+            // Boxes that toggled on their own show the flags again.
+            ++_kselectRevision
+            return
+        }
         if (kmodelType === 1)
             model.setProperty(row, "edit_select", value)
         else
@@ -183,6 +222,9 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
+            // The table's header is a list view without rows: no list to read there.
+            Accessible.role: Accessible.List
+            Accessible.ignored: root._kselectView !== root
             // Rows scrolled under a still pointer take over its hover.
             onContentYChanged: rowPointer.follow()
 
@@ -198,7 +240,8 @@ Rectangle {
 
                 function rowAt(mx, my) {
                     var item = list.contentItem.childAt(x + mx, y + my)
-                    return item && item.kview === root && item._kentered ? item : null
+                    // Any item that carries the row rules is a row: qmllint knows only Item.
+                    return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
                 }
                 function hover(row) {
                     var old = hoverRow
@@ -209,7 +252,7 @@ Rectangle {
                     if (row)
                         row._kentered()
                     if (old)
-                        old._kexited()
+                        old._kexited() // qmllint disable missing-property
                 }
                 // A pressed row keeps the pointer to itself until the release.
                 function track(mx, my) {
@@ -239,12 +282,17 @@ Rectangle {
                 onCanceled: pressRow = null
                 onClicked: function (mouse) {
                     if (pressRow && rowAt(mouse.x, mouse.y) === pressRow)
-                        pressRow._kclicked()
+                        pressRow._kclicked() // qmllint disable missing-property
                 }
             }
         }
     }
 
+    // Qt 6.4 cannot create a Bound component through a Loader or createObject
+    // ("Cannot instantiate bound component outside its creation context"), so
+    // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+    // counts the ids of the enclosing document as unqualified here.
+    // qmllint disable unqualified
     Component {
         id: comHeadSelect
 
@@ -265,8 +313,9 @@ Rectangle {
                     implicitWidth: 16
                     implicitHeight: 16
                     radius: 2
-                    border.width: box.checked ? 0 : 1
-                    border.color: KTheme.text_color
+                    // The border doubles as the keyboard focus frame.
+                    border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
+                    border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
 
                     // As large as the box, so it stands at the box's centre; loaded
@@ -279,7 +328,8 @@ Rectangle {
                         visible: box.checked
                     }
                 }
-                onToggled: root._kselectView.kselectAllDo(checked)
+                // The select view is a list or a table, both with kselectAllDo.
+                onToggled: root._kselectView.kselectAllDo(checked) // qmllint disable missing-property
             }
 
             KText {
@@ -288,7 +338,9 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 
+    // qmllint disable unqualified
     Component {
         id: comHead
 
@@ -315,4 +367,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -10,7 +10,9 @@ Rectangle {
     property int kmargin: 12
     property var kcolumnWidthArray
     property var kcolumnNameArray
-    property alias model: table.model
+    // Kept here, not as the inner table's own, which would still point at a
+    // destroyed model; this one is dropped when the model is destroyed.
+    property var model
     property alias delegate: table.delegate
     property int kcurrentRow: -1
     property int khoverRow: -1
@@ -26,9 +28,16 @@ Rectangle {
         return head.getColumnWidth(col)
     }
 
+    // The item model, or null where there is none or it was destroyed (its
+    // wrapper then stays behind without members until it is dropped).
+    function _kitemModel() {
+        var m = model
+        return m && typeof m.rowCount === "function" ? m : null
+    }
+
     // Counts through the item model: column 0's display data is the flag.
     function kselectUpdate() {
-        var m = model
+        var m = _kitemModel()
         var all = m ? m.rowCount() : 0
         var sel = 0
         if (all > 0) {
@@ -49,10 +58,19 @@ Rectangle {
     }
 
     // The model sets the rows' flags itself; the view touches no row.
+    // Without a model (none given, or destroyed) there is no row to touch.
     function kselectAllDo(b) {
-        model.kselectAll = b
-        kselectRows = b ? model.rowCount() : 0
+        var m = _kitemModel()
+        if (m)
+            m.kselectAll = b
+        kselectRows = b && m ? m.rowCount() : 0
         kselectAll = b
+    }
+
+    function _kdropDestroyedModel() {
+        var m = model
+        if (m && typeof m === "object" && !Array.isArray(m) && m.rowCount === undefined)
+            model = null
     }
 
     function layoutHead() {
@@ -90,8 +108,19 @@ Rectangle {
         height: root.height - root.kheaderHeight
         // Rows scrolled out of the body would otherwise draw over the header.
         clip: true
-        columnWidthProvider: root.getColumnWidth
-        selectionModel: ItemSelectionModel {}
+        model: root.model
+        // A method is a function; qmllint takes the reference for a plain QJSValue.
+        columnWidthProvider: root.getColumnWidth // qmllint disable Quick.unexpected-var-type
+        Accessible.role: Accessible.Table
+        // The table hands it the item model, which it forgets when the model
+        // is destroyed: then the view drops the model too, once the model
+        // has finished going.
+        selectionModel: ItemSelectionModel {
+            onModelChanged: function (m) {
+                if (!m)
+                    Qt.callLater(root._kdropDestroyedModel)
+            }
+        }
         // Cells scrolled under a still pointer take over its hover.
         onContentXChanged: cellPointer.follow()
         onContentYChanged: cellPointer.follow()
@@ -108,7 +137,8 @@ Rectangle {
 
             function cellAt(mx, my) {
                 var item = table.contentItem.childAt(x + mx, y + my)
-                return item && item.kview === root && item._kentered ? item : null
+                // Any item that carries the cell rules is a cell: qmllint knows only Item.
+                return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
             }
             function hover(cell) {
                 var old = hoverCell
@@ -119,7 +149,7 @@ Rectangle {
                 if (cell)
                     cell._kentered()
                 if (old)
-                    old._kexited()
+                    old._kexited() // qmllint disable missing-property
             }
             // A pressed cell keeps the pointer to itself until the release.
             function track(mx, my) {
@@ -149,7 +179,7 @@ Rectangle {
             onCanceled: pressCell = null
             onClicked: function (mouse) {
                 if (pressCell && cellAt(mouse.x, mouse.y) === pressCell)
-                    pressCell._kclicked()
+                    pressCell._kclicked() // qmllint disable missing-property
             }
         }
     }

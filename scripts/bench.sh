@@ -2,8 +2,10 @@
 # Builds the benchmarks (Release) and runs them headless; the table goes to stdout.
 #   scripts/bench.sh                     on the system's Qt (build dir build-bench/)
 #   scripts/bench.sh --qt 6.8            inside the Debian 13 root with Qt 6.8 (build-bench-qt6.8/)
+#   scripts/bench.sh --instructions      also instructions per instance under callgrind (the stable figure)
 #   scripts/bench.sh --quick --only KButton,cold
-# Other arguments go to korel-bench (--quick, --reps R, --only NAMES, --no-cold, --detail, --list).
+# Other arguments go to korel-bench (--quick, --reps R, --only NAMES, --no-cold, --instructions,
+# --engine application|plain, --jobs J, --detail, --list, --try NAME=FILE).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -13,6 +15,14 @@ if [ "${1:-}" = "--qt" ]; then
     exec "$top/scripts/qt68.sh" run env KOREL_BUILD_DIR="$top/build-bench-qt6.8" \
         "$top/scripts/bench.sh" "$@"
 fi
+
+for arg in "$@"; do
+    if [ "$arg" = "--instructions" ]; then
+        # shellcheck source=setup.sh
+        source "$top/scripts/setup.sh"
+        korel_install "${korel_bench_packages[@]}"
+    fi
+done
 
 build=${KOREL_BUILD_DIR:-$top/build-bench}
 CMAKE_BUILD_TYPE=Release "$top/scripts/build.sh" "$build" \

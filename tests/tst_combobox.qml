@@ -199,6 +199,35 @@ Item {
             compare(list().count, 20)
         }
 
+        // Taller than the window: the drop-down stays inside it and scrolls,
+        // and opening makes the rows in sight only.
+        function test_entriesBeyondTheWindow() {
+            var many = []
+            for (var i = 0; i < 10000; ++i)
+                many.push({ name: "Entry " + i })
+            box.model = many
+            var started = Date.now()
+            mouseMove(box, 50, 15)
+            mouseClick(box, 50, 15)
+            tryCompare(box.popup, "opened", true)
+            waitForRendering(root)
+            var took = Date.now() - started
+            verify(took < 3000, "opened in " + took + " ms")
+            compare(box.popup.height, root.height)
+            var top = box.popup.contentItem.mapToItem(root, 0, 0).y
+            verify(top >= 0 && top + box.popup.height <= root.height, "inside the window, at " + top)
+            var rows = 0
+            var items = list().contentItem.children
+            for (i = 0; i < items.length; ++i)
+                if (items[i].highlighted !== undefined)
+                    ++rows
+            verify(rows < 100, rows + " rows made")
+            verify(list().contentHeight > list().height)
+
+            mouseWheel(list(), 100, 100, 0, -120 * 50)
+            tryVerify(function () { return list().contentY > 0 }, 2000, "the list scrolls")
+        }
+
         function test_elide() {
             var longText = "A rather long entry text that cannot fit into two hundred pixels"
             box.model = [{ name: longText }, { name: "short" }]
