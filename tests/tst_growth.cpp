@@ -129,6 +129,8 @@ private:
     QObject *create(QQmlComponent &component);
     // Lets the garbage collector and deferred deletes finish what the round left.
     void settle();
+    QString settledGrowth(const Census &baseline);
+    Census settledBaseline();
     // The surplus over the baseline, empty when there is none.
     QString grownSince(const Census &baseline);
 
@@ -176,11 +178,36 @@ QObject *tst_Growth::create(QQmlComponent &component)
 
 void tst_Growth::settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        m_engine->collectGarbage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+    m_engine->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The count once collections stop lowering it.
+Census tst_Growth::settledBaseline()
+{
+    QDeadlineTimer deadline(5000);
+    qsizetype last = -1;
+    for (int steady = 0; steady < 5 && !deadline.hasExpired();) {
+        settle();
+        steady = census::live.size() == last ? steady + 1 : 0;
+        last = census::live.size();
     }
+    return takeCensus();
+}
+
+QString tst_Growth::settledGrowth(const Census &baseline)
+{
+    // Qt 6.8 collects incrementally, in time-limited steps: on a busy machine
+    // the contexts of the round's objects go a few collections later. Growth
+    // that is still there after five seconds of collecting stays for good.
+    QDeadlineTimer deadline(5000);
+    QString growth;
+    do {
+        settle();
+        growth = grownSince(baseline);
+    } while (!growth.isEmpty() && !deadline.hasExpired());
+    return growth;
 }
 
 QString tst_Growth::grownSince(const Census &baseline)
@@ -307,12 +334,12 @@ void tst_Growth::types()
         }
         m_window->grabWindow(); // one frame, so that drawing state is made too
         qDeleteAll(made);
-        settle();
-        if (round == 0)
-            baseline = takeCensus();
-        else
-            QVERIFY2(grownSince(baseline).isEmpty(),
-                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(grownSince(baseline))));
+        if (round == 0) {
+            baseline = settledBaseline();
+        } else {
+            const QString growth = settledGrowth(baseline);
+            QVERIFY2(growth.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(growth)));
+        }
     }
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
 }
@@ -355,12 +382,12 @@ void tst_Growth::repeats()
         const QJSValue result = repeat.call({kRepeatRound});
         QVERIFY2(!result.isError(), qPrintable(result.toString()));
         m_window->grabWindow();
-        settle();
-        if (round == 0)
-            baseline = takeCensus();
-        else
-            QVERIFY2(grownSince(baseline).isEmpty(),
-                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(grownSince(baseline))));
+        if (round == 0) {
+            baseline = settledBaseline();
+        } else {
+            const QString growth = settledGrowth(baseline);
+            QVERIFY2(growth.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(growth)));
+        }
     }
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
 }
