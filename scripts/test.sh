@@ -43,6 +43,8 @@ else
     export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:fast_unwind_on_malloc=0:malloc_context_size=16
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp
     export LSAN_OPTIONS=suppressions=$supp/lsan.supp:print_suppressions=0
+    # The growth test at a tenth of its counts: the full counts run in the plain suites.
+    export KOREL_GROWTH_DIVISOR=10
 fi
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"

@@ -107,8 +107,12 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 // Cheap types: 2000 instances in rounds of 200; views and pop-ups: 200 in rounds of 20.
-constexpr int kCheap = 2000, kCheapRound = 200, kHeavy = 200, kHeavyRound = 20;
-constexpr int kRepeats = 1000, kRepeatRound = 100;
+// KOREL_GROWTH_DIVISOR divides them all (the sanitizer run, many times slower,
+// needs the code paths, not the full counts).
+const int kDivisor = qMax(1, qEnvironmentVariableIntValue("KOREL_GROWTH_DIVISOR"));
+const int kCheap = 2000 / kDivisor, kCheapRound = qMax(1, 200 / kDivisor), kHeavy = 200 / kDivisor,
+          kHeavyRound = qMax(1, 20 / kDivisor);
+const int kRepeats = 1000 / kDivisor, kRepeatRound = qMax(1, 100 / kDivisor);
 
 } // namespace
 
