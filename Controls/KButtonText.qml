@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 
 // Text-only button. Not a Button, so it cannot inherit KButtonSvg; it keeps
-// that document's state function word for word instead.
+// that document's state function instead, checking the set first.
 Rectangle {
     id: control
 
@@ -24,15 +24,37 @@ Rectangle {
     width: 100
     height: 30
     color: _kbgcolor
-    border.width: kborderWidth
-    border.color: _kbocolor
+    // The border doubles as the keyboard focus frame. A mouse click gives
+    // no focus, so only Tab (or code) ever shows it.
+    border.width: activeFocus ? Math.max(kborderWidth, 2) : kborderWidth
+    border.color: activeFocus ? KTheme.color_primary_light_3 : _kbocolor
     radius: kborderRadius
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: control.clicked()
+    // Space and Return emit what a click emits.
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            control.clicked()
+        }
+    }
 
     // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
     // border colours leaves the border as it is. Runs on the triggers below
     // only, so a new _kfgbgbo shows at the next change or an explicit call.
     function _ksetState() {
         _kstate = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+        // A set without this state's colours keeps the colours shown.
+        var set = _kfgbgbo
+        if (!set || set.fg[_kstate] === undefined || set.bg[_kstate] === undefined
+                || set.bo.length > 0 && set.bo[_kstate] === undefined) {
+            console.warn("KButtonText: _kfgbgbo " + (set ? "has no colours for state " + _kstate : "is null") + "; the colours stay as they are")
+            return
+        }
         _kcolor = _kfgbgbo.fg[_kstate]
         _kbgcolor = _kfgbgbo.bg[_kstate]
         if (_kfgbgbo.bo.length > 0)

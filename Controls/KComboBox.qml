@@ -16,8 +16,23 @@ ComboBox {
     enabled: !!model && model.length > 0
     textRole: "name"
 
+    // Text of a drop-down row; a null entry, or one without the text role,
+    // shows none.
+    function _kentryText(row) {
+        // Qt 6.8 hands an array's rows over as a model object too, even a null row.
+        var entry = textRole === "" || Array.isArray(model) || row.modelData === null ? row.modelData : row.model
+        var text = entry === null || entry === undefined || textRole === "" ? entry : entry[textRole]
+        if (text !== null && text !== undefined)
+            return text
+        console.warn("KComboBox: entry " + row.index + " of model "
+                     + (entry === null || entry === undefined ? "is " + entry : "has no field \"" + textRole + "\" (textRole)")
+                     + "; it shows no text")
+        return ""
+    }
+
     background: Rectangle {
-        color: control.hovered ? "#373737" : "#272727"
+        // Keyboard focus tints the face; no border pen to make.
+        color: control.visualFocus ? KTheme.color_primary_dark_5 : control.hovered ? "#373737" : "#272727"
     }
 
     contentItem: Text {
@@ -76,6 +91,9 @@ ComboBox {
         width: control.width
         height: control.height
         highlighted: control.highlightedIndex === index
+        // The entry as the row's text, as the stock box gives it: read by
+        // screen readers and by code; the content below draws it.
+        text: control._kentryText(row)
 
         background: Rectangle {
             color: row.highlighted ? "#48484f" : "#2f2f37"
@@ -89,10 +107,7 @@ ComboBox {
         }
 
         contentItem: Text {
-            // The entries of an array are not roles of the row's model, so read them from modelData.
-            text: control.textRole === "" ? row.modelData
-                  : Array.isArray(control.model) ? row.modelData[control.textRole]
-                  : row.model[control.textRole]
+            text: row.text
             font: control.font
             color: "#ffffff"
             verticalAlignment: Text.AlignVCenter

@@ -63,9 +63,14 @@ Rectangle {
             sel = all > 0 ? _kcountListModel(m, all) : 0
         } else {
             all = (m && m.length) || 0
-            for (i = 0; i < all; ++i)
-                if (m[i].edit_select)
+            var missing = []
+            for (i = 0; i < all; ++i) {
+                if (!m[i])
+                    missing.push(i)
+                else if (m[i].edit_select)
                     ++sel
+            }
+            _kwarnMissingRows(missing, "counts as not selected")
         }
         kselectRows = sel
         kselectAll = all > 0 && sel === all
@@ -106,15 +111,44 @@ Rectangle {
                 setProperty(i, "edit_select", b)
         } else {
             all = (m && m.length) || 0
-            for (i = 0; i < all; ++i)
-                m[i].edit_select = b
+            var missing = []
+            for (i = 0; i < all; ++i) {
+                if (m[i])
+                    m[i].edit_select = b
+                else
+                    missing.push(i)
+            }
+            _kwarnMissingRows(missing, "is skipped")
+            all -= missing.length
         }
         kselectAll = b
         kselectRows = b ? all : 0
         ++_kselectRevision
     }
 
+    // Null rows of an object list hold no flag.
+    function _kwarnMissingRows(missing, what) {
+        if (missing.length > 0)
+            console.warn("KListView: row " + missing.join(", ") + " of model is null and " + what)
+    }
+
+    // The flag a select cell shows for row i of a JavaScript array.
+    function _kflagOf(i) {
+        var r = model[i]
+        return Boolean(r && r.edit_select)
+    }
+
     function updateSelect(row, value) {
+        var m = model
+        var all = !m ? 0 : kmodelType === 1 ? m.count : m.length
+        if (!(row >= 0 && row < all && row === Math.floor(row)) || kmodelType !== 1 && !m[row]) {
+            console.warn("KListView: updateSelect(" + row + ", " + value + ") refused: "
+                         + (row >= 0 && row < all ? "row " + row + " of model is null" : "model has no row " + row + " (" + all + " rows)")
+                         + "; nothing is written")
+            // Boxes that toggled on their own show the flags again.
+            ++_kselectRevision
+            return
+        }
         if (kmodelType === 1)
             model.setProperty(row, "edit_select", value)
         else
@@ -188,6 +222,9 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
+            // The table's header is a list view without rows: no list to read there.
+            Accessible.role: Accessible.List
+            Accessible.ignored: root._kselectView !== root
             // Rows scrolled under a still pointer take over its hover.
             onContentYChanged: rowPointer.follow()
 
@@ -276,8 +313,9 @@ Rectangle {
                     implicitWidth: 16
                     implicitHeight: 16
                     radius: 2
-                    border.width: box.checked ? 0 : 1
-                    border.color: KTheme.text_color
+                    // The border doubles as the keyboard focus frame.
+                    border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
+                    border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
 
                     // As large as the box, so it stands at the box's centre; loaded

@@ -28,9 +28,16 @@ Rectangle {
         kview.kcurrentRow = row // qmllint disable unqualified
     }
 
+    // Outside a table's delegate: the cell shows no row state.
+    function _knoRow() {
+        console.warn(String(control).replace(/[_(].*/, "") + ": row is not defined: used outside a table view's delegate, it shows no row state")
+        return 0
+    }
+
     implicitHeight: kview ? kview.krowHeight : 0
     // The current row wins over hovering; position 3 belongs to the list.
-    color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === row ? 2 : kview.khoverRow === row ? 1 : 0] // qmllint disable unqualified
+    color: KTheme.form_colors4[!kview ? 0 : typeof row !== "number" ? _knoRow() // qmllint disable unqualified
+                               : kview.kcurrentRow === row ? 2 : kview.khoverRow === row ? 1 : 0] // qmllint disable unqualified
     // The cell holds its content itself, in front of its bottom line.
     onKcellChanged: if (kcell) kcell.parent = control
 

@@ -4,6 +4,11 @@ import QtQuick.Controls 2.12
 KTableCellBase {
     id: control
 
+    function _koutside() {
+        console.warn("KTableCellSelect: row and model are not defined: used outside a table view's delegate, it shows and writes no flag")
+        return false
+    }
+
     kcell: Row {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
@@ -13,17 +18,22 @@ KTableCellBase {
             id: box
             // Centred on whole pixels, as anchors would centre it.
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            // model and row are the context properties the table gives its delegate,
-            // which qmllint cannot see.
-            checked: Boolean(model.edit_select) // qmllint disable unqualified
+            // Outside a table's delegate there is no row: nothing to show or
+            // write. model and row are the context properties the table gives
+            // its delegate, which qmllint cannot see.
+            checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
+            // Read by the row number it stands beside. Named when first focused:
+            // the attached object would cost every row, and most rows never are.
+            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
                 implicitWidth: 16
                 implicitHeight: 16
                 radius: 2
-                border.width: box.checked ? 0 : 1
-                border.color: KTheme.text_color
+                // The border doubles as the keyboard focus frame.
+                border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
+                border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                 color: box.checked ? "#4087F0" : "#00000000"
 
                 // As large as the box, so it stands at the box's centre; loaded
@@ -37,6 +47,10 @@ KTableCellBase {
                 }
             }
             onToggled: {
+                if (typeof row !== "number" || !control.kview) { // qmllint disable unqualified
+                    checked = false
+                    return
+                }
                 model.edit_select = checked // qmllint disable unqualified
                 control.kview.kselectUpdate()
             }
@@ -44,7 +58,7 @@ KTableCellBase {
 
         KText {
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            text: row + 1 // qmllint disable unqualified
+            text: typeof row === "number" ? row + 1 : "" // qmllint disable unqualified
         }
     }
 }

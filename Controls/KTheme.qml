@@ -304,6 +304,7 @@ QtObject {
         property var colorPicker // the picker that opened the dialog last
 
         modality: Qt.ApplicationModal
+        //% "Select colour"
         title: qsTrId("SelectColor")
 
         onAccepted: {

@@ -13,7 +13,8 @@ endfunction()
 set(configure -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DQt6_DIR=${QT_DIR})
 if(STATIC)
     run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}/korel" ${configure}
-        -DKOREL_STATIC=ON -DKOREL_BUILD_GALLERY=OFF "-DCMAKE_INSTALL_PREFIX=${PREFIX}")
+        -DKOREL_STATIC=ON -DKOREL_BUILD_GALLERY=OFF -DKOREL_BUILD_DOCS=OFF
+        "-DCMAKE_INSTALL_PREFIX=${PREFIX}")
     run("${CMAKE_COMMAND}" --build "${WORK_DIR}/korel" -j ${JOBS})
     file(REMOVE_RECURSE "${PREFIX}")
     run("${CMAKE_COMMAND}" --install "${WORK_DIR}/korel")
