@@ -18,6 +18,15 @@ Rectangle {
 
     signal clicked()
 
+    // A set without that state's colour draws no face.
+    function _kface(i) {
+        var bg = _kfgbgbo ? _kfgbgbo.bg : null
+        if (bg && bg[i] !== undefined && bg[i] !== null)
+            return bg[i]
+        console.warn("KButtonImage: _kfgbgbo " + (_kfgbgbo ? "has no bg colour for state " + i : "is null") + "; the face is transparent")
+        return "transparent"
+    }
+
     width: 40
     height: 40
     // The family's state index, with 2 meaning selected instead of pressed.
@@ -41,15 +50,6 @@ Rectangle {
     onActiveFocusChanged: {
         border.color = KTheme.color_primary_light_3
         border.width = activeFocus ? 2 : 0
-    }
-
-    // A set without that state's colour draws no face.
-    function _kface(i) {
-        var bg = _kfgbgbo ? _kfgbgbo.bg : null
-        if (bg && bg[i] !== undefined && bg[i] !== null)
-            return bg[i]
-        console.warn("KButtonImage: _kfgbgbo " + (_kfgbgbo ? "has no bg colour for state " + i : "is null") + "; the face is transparent")
-        return "transparent"
     }
 
     Image {

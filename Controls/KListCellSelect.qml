@@ -56,10 +56,13 @@ Row {
         // `model` the flag of an array's row would go to its copy, and the
         // engine would then keep taking that way for every list's rows.
         onToggled: {
-            if (typeof index === "number" && control.kview) // qmllint disable unqualified
+            if (typeof index === "number" && control.kview) { // qmllint disable unqualified
                 control.kview.updateSelect(index, checked) // qmllint disable unqualified
-            else
-                checked = false
+                return
+            }
+            if (typeof index === "number") // qmllint disable unqualified
+                console.warn("KListCellSelect: kview is not set, so the click writes no flag")
+            checked = false
         }
     }
 

@@ -48,6 +48,16 @@ KTableCellBase {
             }
             onToggled: {
                 if (typeof row !== "number" || !control.kview) { // qmllint disable unqualified
+                    if (typeof row === "number") // qmllint disable unqualified
+                        console.warn("KTableCellSelect: kview is not set, so the click writes no flag")
+                    checked = false
+                    return
+                }
+                // Into a model without the role the flag would go to a stray
+                // property of the cell's model object, and the engine would
+                // then write every table's flags that way.
+                if (!("edit_select" in model)) { // qmllint disable unqualified
+                    console.warn("KTableCellSelect: the table's model has no edit_select role, so the click writes no flag")
                     checked = false
                     return
                 }
