@@ -63,6 +63,10 @@ Item {
 
         function init() {
             failOnWarning(/.?/)
+            // New controls appear at the origin, where earlier rows left the
+            // pointer: a hover arriving with the next frame would run a
+            // button's state rule, and its warning, a second time.
+            mouseMove(root, root.width - 1, root.height - 1)
         }
 
         function make(component, props) {
