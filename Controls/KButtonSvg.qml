@@ -25,6 +25,10 @@ Button {
     property color _kbgcolor
     property color _kbocolor: KTheme.color_transparent
     property int _kstate: 0
+    // The selection bar and the tip come from the theme's shared
+    // component, made the first time the button is selected or shows a tip.
+    property Item _kdecoration: null
+    readonly property bool _kneedsDecoration: kselected || hovered && ktip !== ""
 
     width: 40
     height: 40
@@ -54,6 +58,10 @@ Button {
     onPressedChanged: _ksetState()
     onEnabledChanged: _ksetState()
     Component.onCompleted: _ksetState()
+    on_KneedsDecorationChanged: {
+        if (_kneedsDecoration && !_kdecoration)
+            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, khideTipWhileSelected: false })
+    }
 
     background: Rectangle {
         id: face
@@ -63,32 +71,5 @@ Button {
         border.width: control.kborderWidth
         border.color: control._kbocolor
         radius: 2
-    }
-
-    // The selection bar, and the tip above the button; created only while
-    // needed, since most buttons are never selected and never show a tip.
-    Loader {
-        active: control.kselected || control.hovered && control.ktip !== ""
-        sourceComponent: Rectangle {
-            y: control.height - 4
-            width: control.width
-            height: 4
-            color: "#18AAE2"
-            visible: control.kselected
-
-            ToolTip {
-                parent: control
-                visible: control.ktip !== "" && control.hovered
-                contentItem: Text {
-                    text: control.ktip
-                    color: KTheme.text_color
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
-            }
-        }
     }
 }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import Qt.labs.platform 1.0
 
 // The one place where the dark theme is written down. Every control binds
@@ -295,6 +296,44 @@ QtObject {
             return s.replace("file:", "") // file://server/share keeps "//server/share"
         }
         return s.replace("file://", "") // keeps the path's own leading slash
+    }
+
+    // ---- Shared parts of the button family ----------------------------
+    // The selection bar along a button's bottom edge and its dark tip, made
+    // for a button (KButtonSvg, KButton, KButtonImage) the first time it is
+    // selected or shows a tip: most buttons never are, and one component
+    // for all of them costs nothing per button until then.
+    readonly property Component _kbuttonDecoration: Component {
+        Rectangle {
+            required property Item kbutton
+            // The image button hides its tip while selected.
+            required property bool khideTipWhileSelected
+
+            y: kbutton.height - 4
+            width: kbutton.width
+            height: 4
+            color: "#18AAE2"
+            visible: kbutton.kselected
+
+            ToolTip {
+                id: tip
+                parent: kbutton
+                text: kbutton.ktip
+                visible: kbutton.ktip !== "" && kbutton.hovered
+                         && !(khideTipWhileSelected && kbutton.kselected)
+                contentItem: Text {
+                    text: tip.text
+                    color: theme.text_color
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    color: "#000000"
+                    border.width: 1
+                    border.color: "#a0a0a0"
+                }
+            }
+        }
     }
 
     // ---- Shared colour dialog -----------------------------------------

@@ -25,8 +25,8 @@ struct Budget
 // Our side's objects and items per instance after the first frame; the same
 // on Qt 6.4 and 6.8.
 const Budget kBudgets[] = {
-    {"KButton", 9, 5},
-    {"KButtonSvg", 12, 5},
+    {"KButton", 7, 4},
+    {"KButtonSvg", 10, 4},
     {"KTextBox", 5, 3},
     {"KCheckBox", 4, 4},
     {"KSwitch", 7, 4},
