@@ -336,6 +336,50 @@ QtObject {
         }
     }
 
+    // The combo box's count badge and its tip, made the first time a box
+    // shows its count or its tip.
+    readonly property Component _kcomboBadge: Component {
+        Rectangle {
+            required property Item kbox
+
+            // The box's indicator row is made late (deferred); the badge
+            // joins it, after the arrow, as soon as it exists.
+            parent: kbox.indicator
+            width: 30
+            height: 20
+            radius: 5
+            border.width: 1
+            border.color: kbox.hovered ? "#cccccc" : "#00000000"
+            color: kbox.hovered ? "#00000000" : "#cccccc"
+            visible: kbox.kshowCount
+
+            Text {
+                anchors.centerIn: parent
+                // Counted only while the badge is asked for: a hidden badge lays out no text.
+                text: kbox.kshowCount && kbox.model && kbox.model.length !== undefined
+                      ? kbox.model.length : ""
+                color: kbox.hovered ? "#ffffff" : "#000000"
+            }
+        }
+    }
+    readonly property Component _kcomboTip: Component {
+        ToolTip {
+            required property Item kbox
+
+            parent: kbox
+            // Reads the drop-down last, so a box without a tip never creates it.
+            visible: kbox.ktip !== "" && kbox.hovered && !kbox.popup.visible
+            contentItem: KText {
+                text: kbox.ktip
+            }
+            background: Rectangle {
+                color: "#000000"
+                border.width: 1
+                border.color: "#a0a0a0"
+            }
+        }
+    }
+
     // ---- Shared colour dialog -----------------------------------------
     // One dialog per theme, shared by every colour picker. A picker is any
     // object with a read/write colour property `kcolor`.

@@ -31,7 +31,7 @@ const Budget kBudgets[] = {
     {"KCheckBox", 4, 4},
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
-    {"KComboBox", 23, 10},
+    {"KComboBox", 13, 5},
     {"KInputFloat", 16, 9},
     {"KInputString", 16, 9},
     {"KInputBool", 19.01, 11},
