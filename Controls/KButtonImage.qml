@@ -25,7 +25,16 @@ Rectangle {
     width: 40
     height: 40
     // The family's state index, with 2 meaning selected instead of pressed.
-    color: _kfgbgbo.bg[!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0]
+    color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
+
+    // A set without that state's colour draws no face.
+    function _kface(i) {
+        var bg = _kfgbgbo ? _kfgbgbo.bg : null
+        if (bg && bg[i] !== undefined && bg[i] !== null)
+            return bg[i]
+        console.warn("KButtonImage: _kfgbgbo " + (_kfgbgbo ? "has no bg colour for state " + i : "is null") + "; the face is transparent")
+        return "transparent"
+    }
 
     on_KneedsDecorationChanged: {
         if (_kneedsDecoration && !_kdecoration)

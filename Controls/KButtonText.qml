@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 
 // Text-only button. Not a Button, so it cannot inherit KButtonSvg; it keeps
-// that document's state function word for word instead.
+// that document's state function instead, checking the set first.
 Rectangle {
     id: control
 
@@ -33,6 +33,13 @@ Rectangle {
     // only, so a new _kfgbgbo shows at the next change or an explicit call.
     function _ksetState() {
         _kstate = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+        // A set without this state's colours keeps the colours shown.
+        var set = _kfgbgbo
+        if (!set || set.fg[_kstate] === undefined || set.bg[_kstate] === undefined
+                || set.bo.length > 0 && set.bo[_kstate] === undefined) {
+            console.warn("KButtonText: _kfgbgbo " + (set ? "has no colours for state " + _kstate : "is null") + "; the colours stay as they are")
+            return
+        }
         _kcolor = _kfgbgbo.fg[_kstate]
         _kbgcolor = _kfgbgbo.bg[_kstate]
         if (_kfgbgbo.bo.length > 0)

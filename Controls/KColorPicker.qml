@@ -58,6 +58,11 @@ Item {
         onClicked: picker._kopen()
     }
 
+    // Qt 6.4 cannot create a Bound component through a Loader or createObject
+    // ("Cannot instantiate bound component outside its creation context"), so
+    // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+    // counts the ids of the enclosing document as unqualified here.
+    // qmllint disable unqualified
     Component {
         id: popupComponent
 
@@ -149,4 +154,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

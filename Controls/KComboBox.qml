@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Shapes 1.0
@@ -28,6 +29,20 @@ ComboBox {
     on_KneedsTipChanged: {
         if (_kneedsTip && !_ktooltip)
             _ktooltip = KTheme._kcomboTip.createObject(control, { kbox: control })
+    }
+
+    // Text of a drop-down row; a null entry, or one without the text role,
+    // shows none.
+    function _kentryText(row) {
+        // Qt 6.8 hands an array's rows over as a model object too, even a null row.
+        var entry = textRole === "" || Array.isArray(model) || row.modelData === null ? row.modelData : row.model
+        var text = entry === null || entry === undefined || textRole === "" ? entry : entry[textRole]
+        if (text !== null && text !== undefined)
+            return text
+        console.warn("KComboBox: entry " + row.index + " of model "
+                     + (entry === null || entry === undefined ? "is " + entry : "has no field \"" + textRole + "\" (textRole)")
+                     + "; it shows no text")
+        return ""
     }
 
     background: Rectangle {
@@ -86,9 +101,7 @@ ComboBox {
 
         contentItem: Text {
             // The entries of an array are not roles of the row's model, so read them from modelData.
-            text: control.textRole === "" ? row.modelData
-                  : Array.isArray(control.model) ? row.modelData[control.textRole]
-                  : row.model[control.textRole]
+            text: control._kentryText(row)
             font: control.font
             color: "#ffffff"
             verticalAlignment: Text.AlignVCenter

@@ -4,7 +4,7 @@ import QtQuick.Controls 2.12
 // Places its items row by row into rows x columns units. A row height or
 // column width above 1 is in pixels; every other entry is a weight sharing
 // what the pixel entries leave. Lays out on completion and on size changes
-// only; after other changes the owner calls layout().
+// after it only; after other changes the owner calls layout().
 Item {
     id: grid
 
@@ -16,6 +16,9 @@ Item {
     property var columnWidthArray: []
     property var rowHeightLut: []
     property var columnWidthLut: []
+    // Sizes given as initial properties arrive before rows, columns and the
+    // lists: a layout then would correct lists that are still to come.
+    property bool _kcompleted: false
 
     function layout() {
         if (rows <= 0 || columns <= 0)
@@ -69,6 +72,9 @@ Item {
                 if (k >= kchildren.length)
                     return
                 var item = kchildren[k]
+                // A destroyed item leaves its unit empty.
+                if (!item)
+                    continue
                 item.x = getUnitX(j) + unitMargin
                 item.y = getUnitY(i) + unitMargin
                 item.width = columnWidthLut[j] - 2 * unitMargin
@@ -91,12 +97,13 @@ Item {
         return y
     }
 
-    onWidthChanged: layout()
-    onHeightChanged: layout()
+    onWidthChanged: if (_kcompleted) layout()
+    onHeightChanged: if (_kcompleted) layout()
 
     Component.onCompleted: {
         for (var k = 0; k < kchildren.length; ++k)
             kchildren[k].parent = grid
+        _kcompleted = true
         layout()
     }
 }

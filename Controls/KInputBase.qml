@@ -130,6 +130,11 @@ Item {
             acceptedButtons: Qt.NoButton // only watches the pointer
         }
 
+        // Qt 6.4 cannot create a Bound component through a Loader or createObject
+        // ("Cannot instantiate bound component outside its creation context"), so
+        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+        // counts the ids of the enclosing document as unqualified here.
+        // qmllint disable unqualified
         Component {
             id: tipComponent
 
@@ -156,6 +161,7 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Item {

@@ -8,9 +8,14 @@ KInputBase {
 
     property alias kvalue: picker.kcolor
 
+    // A text that names no colour would turn the value black.
     function init(v) {
         if (v === kvalue)
             return
+        if (!Qt.lighter(v, 1)) {
+            console.warn("KInputColor: init(" + v + ") refused: kvalue takes a colour (#rgb, #rrggbb, #aarrggbb or a name); it keeps " + kvalue)
+            return
+        }
         kvalue = v
     }
 

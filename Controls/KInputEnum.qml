@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -15,11 +16,12 @@ KInputBase {
     // whose value is strictly equal; -1 where none matches.
     function model2view() {
         var index = -1
+        var options = _koptionList()
         if (ktextRole === "") {
             index = kvalue
         } else {
-            for (var i = 0; i < koptions.length; ++i) {
-                if (koptions[i].value === kvalue) {
+            for (var i = 0; i < options.length; ++i) {
+                if (options[i] && options[i].value === kvalue) {
                     index = i
                     break
                 }
@@ -35,9 +37,24 @@ KInputBase {
         model2view()
     }
 
-    // Text of an option in the list and in the closed box.
-    function _koptionText(option) {
-        return ktextRole === "" ? option : option[ktextRole]
+    // The options, or none where koptions holds no list.
+    function _koptionList() {
+        if (koptions && koptions.length !== undefined)
+            return koptions
+        console.warn("KInputEnum: koptions is " + koptions + ", not a list; there is no option to choose")
+        return []
+    }
+
+    // Text of an option in the list and in the closed box; a null option,
+    // or one without the text role, shows none.
+    function _koptionText(option, index) {
+        var text = option === null || option === undefined || ktextRole === "" ? option : option[ktextRole]
+        if (text !== null && text !== undefined)
+            return text
+        console.warn("KInputEnum: option " + index + " of koptions "
+                     + (option === null || option === undefined ? "is " + option : "has no field \"" + ktextRole + "\" (ktextRole)")
+                     + "; it shows no text")
+        return ""
     }
 
     Component.onCompleted: {
@@ -58,7 +75,12 @@ KInputBase {
         // A choice by the user, by click or keyboard; setting the index
         // from kvalue is none, so the refresh never writes back.
         onActivated: function(index) {
-            root.kvalue = root.ktextRole === "" ? index : root.koptions[index].value
+            var option = root.koptions[index]
+            if (root.ktextRole !== "" && (option === null || option === undefined)) {
+                console.warn("KInputEnum: option " + index + " of koptions is " + option + "; kvalue keeps " + root.kvalue)
+                return
+            }
+            root.kvalue = root.ktextRole === "" ? index : option.value
         }
 
         contentItem: KText {
@@ -80,6 +102,8 @@ KInputBase {
         }
 
         delegate: ItemDelegate {
+            id: entry
+
             required property var model
             required property var modelData
             required property int index
@@ -89,12 +113,12 @@ KInputBase {
             contentItem: KText {
                 width: box.width
                 leftPadding: 6
-                text: root._koptionText(modelData)
+                text: root._koptionText(entry.modelData, entry.index)
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
             background: Rectangle {
-                color: KTheme.dropdown_colors4[box.currentIndex === index ? 2 : box.highlightedIndex === index ? 1 : 0]
+                color: KTheme.dropdown_colors4[box.currentIndex === entry.index ? 2 : box.highlightedIndex === entry.index ? 1 : 0]
             }
         }
 

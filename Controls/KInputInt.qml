@@ -22,9 +22,14 @@ KInputBase {
         _kjudgeRange(krule_rangeType, kvalue, krule_rangeMin, krule_rangeMax)
     }
 
+    // The property would wrap, or zero, what no 32-bit integer holds.
     function init(v) {
         if (v === kvalue)
             return
+        if (isNaN(_knumber(v, true))) {
+            console.warn("KInputInt: init(" + v + ") refused: kvalue takes 32-bit integers; it keeps " + kvalue)
+            return
+        }
         kvalue = v
         model2view()
     }

@@ -1,18 +1,20 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
-// Free text property input: the field's text is the value, written back on
-// every keystroke, optionally required to be non-empty.
+// Free text property input: the field shows the value and writes it back on
+// every keystroke; the value may be required to be non-empty.
 KInputBase {
     id: root
 
     property alias kplaceholderText: field.placeholderText
     property alias kvalidator: field.validator
     property alias kmaximumLength: field.maximumLength
-    property alias kvalue: field.text
+    // Held here, not as the field's text: the field keeps at most
+    // kmaximumLength characters, the value keeps the whole text.
+    property string kvalue: ""
     property bool krule_notNull: false
 
-    // The text is the value: nothing to copy.
+    // The field follows kvalue by binding: nothing to copy.
     function model2view() {
     }
 
@@ -20,6 +22,12 @@ KInputBase {
         if (v === kvalue)
             return
         kvalue = v
+    }
+
+    onKvalueChanged: {
+        if (kvalue.length > field.maximumLength)
+            console.warn("KInputString: kvalue of " + kvalue.length + " characters is longer than kmaximumLength ("
+                         + field.maximumLength + "); the field shows the first " + field.maximumLength + ", kvalue keeps them all")
     }
 
     Component.onCompleted: {
@@ -33,6 +41,7 @@ KInputBase {
 
         width: parent.width
         height: parent.height
+        text: root.kvalue
         readOnly: root.kreadonly
         verticalAlignment: TextInput.AlignVCenter
         leftPadding: root.kvalueMargin
@@ -44,6 +53,9 @@ KInputBase {
         background: Rectangle {
             color: root._kfieldColor(field)
         }
+
+        // Every keystroke writes the value.
+        onTextEdited: root.kvalue = text
 
         // Judged on changes only: a field that starts empty shows as valid
         // until the user has touched it.

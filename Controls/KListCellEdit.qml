@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -7,12 +8,19 @@ Item {
     property KListView kview
     property var keditNames: []
     property var keditColors: []
-    property int krow: index
+    // Outside a view's delegate there is no row: -1. index is the context
+    // property the list gives its delegate, which qmllint cannot see.
+    property int krow: typeof index === "number" ? index : _koutside() // qmllint disable unqualified
 
     signal clicked(int index)
 
     width: 100
     height: 40
+
+    function _koutside() {
+        console.warn("KListCellEdit: index is not defined: used outside a list view's delegate, krow is -1")
+        return -1
+    }
 
     Row {
         x: control.kview ? control.kview.kmargin : 0
@@ -24,6 +32,11 @@ Item {
             model: control.keditNames
 
             KText {
+                id: link
+
+                required property var modelData
+                required property int index
+
                 text: modelData
                 // A link without a colour of its own keeps the text colour.
                 color: control.keditColors && index < control.keditColors.length
@@ -35,8 +48,9 @@ Item {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        control.kview.kcurrentRow = control.krow
-                        control.clicked(index)
+                        if (control.kview && control.krow >= 0)
+                            control.kview.kcurrentRow = control.krow
+                        control.clicked(link.index)
                     }
                 }
             }

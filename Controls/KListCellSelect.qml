@@ -10,15 +10,24 @@ Row {
     height: 40
     leftPadding: kview ? kview.kmargin : 0
 
+    function _koutside() {
+        console.warn("KListCellSelect: index and model are not defined: used outside a list view's delegate, it shows and writes no flag")
+        return false
+    }
+
     CheckBox {
         id: box
         // Centred on whole pixels, as anchors would centre it.
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
         // A JavaScript array reaches its rows as copies: its flags are read
-        // from the view's array, again after each count.
-        checked: control.kview && Array.isArray(control.kview.model)
-                 ? control.kview._kselectRevision >= 0 && Boolean(control.kview.model[index].edit_select)
-                 : Boolean(model.edit_select)
+        // from the view's array, again after each count. Outside a view's
+        // delegate there is no row: nothing to show or write. model and
+        // index are the context properties the list gives its delegate,
+        // which qmllint cannot see.
+        checked: typeof index !== "number" ? control._koutside() // qmllint disable unqualified
+                 : control.kview && Array.isArray(control.kview.model)
+                 ? control.kview._kselectRevision >= 0 && control.kview._kflagOf(index) // qmllint disable unqualified
+                 : Boolean(model.edit_select) // qmllint disable unqualified
         indicator: Rectangle {
             x: box.leftPadding
             y: box.topPadding + (box.availableHeight - height) / 2
@@ -42,11 +51,16 @@ Row {
         // Written through the view, which holds the rows themselves. Through
         // `model` the flag of an array's row would go to its copy, and the
         // engine would then keep taking that way for every list's rows.
-        onToggled: control.kview.updateSelect(index, checked)
+        onToggled: {
+            if (typeof index === "number" && control.kview) // qmllint disable unqualified
+                control.kview.updateSelect(index, checked) // qmllint disable unqualified
+            else
+                checked = false
+        }
     }
 
     KText {
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
-        text: index + 1
+        text: typeof index === "number" ? index + 1 : "" // qmllint disable unqualified
     }
 }

@@ -21,22 +21,24 @@ Rectangle {
     // The pointer's rules for a row. One hover-enabled MouseArea of the view,
     // behind all rows, calls them for the row under the pointer: a MouseArea
     // on every row would cost an item and three objects per row.
+    // index is the context property the list gives its delegate, which qmllint
+    // cannot see.
     function _kentered() {
-        kview.khoverRow = index
+        kview.khoverRow = index // qmllint disable unqualified
     }
     function _kexited() {
         // The next row may have entered already: leave its index alone.
-        if (kview.khoverRow === index)
+        if (kview.khoverRow === index) // qmllint disable unqualified
             kview.khoverRow = -1
     }
     function _kclicked() {
-        kview.kcurrentRow = index
+        kview.kcurrentRow = index // qmllint disable unqualified
     }
 
     width: kview ? kview.width : 0
     height: kview ? kview.krowHeight : 0
     // The current row wins over hovering; position 1 belongs to the table.
-    color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === index ? 3 : kview.khoverRow === index ? 2 : 0]
+    color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === index ? 3 : kview.khoverRow === index ? 2 : 0] // qmllint disable unqualified
     // The row holds the template itself, in front of its bottom line.
     onKrowChanged: {
         if (krow)

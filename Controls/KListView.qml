@@ -63,9 +63,14 @@ Rectangle {
             sel = all > 0 ? _kcountListModel(m, all) : 0
         } else {
             all = (m && m.length) || 0
-            for (i = 0; i < all; ++i)
-                if (m[i].edit_select)
+            var missing = []
+            for (i = 0; i < all; ++i) {
+                if (!m[i])
+                    missing.push(i)
+                else if (m[i].edit_select)
                     ++sel
+            }
+            _kwarnMissingRows(missing, "counts as not selected")
         }
         kselectRows = sel
         kselectAll = all > 0 && sel === all
@@ -106,15 +111,44 @@ Rectangle {
                 setProperty(i, "edit_select", b)
         } else {
             all = (m && m.length) || 0
-            for (i = 0; i < all; ++i)
-                m[i].edit_select = b
+            var missing = []
+            for (i = 0; i < all; ++i) {
+                if (m[i])
+                    m[i].edit_select = b
+                else
+                    missing.push(i)
+            }
+            _kwarnMissingRows(missing, "is skipped")
+            all -= missing.length
         }
         kselectAll = b
         kselectRows = b ? all : 0
         ++_kselectRevision
     }
 
+    // Null rows of an object list hold no flag.
+    function _kwarnMissingRows(missing, what) {
+        if (missing.length > 0)
+            console.warn("KListView: row " + missing.join(", ") + " of model is null and " + what)
+    }
+
+    // The flag a select cell shows for row i of a JavaScript array.
+    function _kflagOf(i) {
+        var r = model[i]
+        return Boolean(r && r.edit_select)
+    }
+
     function updateSelect(row, value) {
+        var m = model
+        var all = !m ? 0 : kmodelType === 1 ? m.count : m.length
+        if (!(row >= 0 && row < all && row === Math.floor(row)) || kmodelType !== 1 && !m[row]) {
+            console.warn("KListView: updateSelect(" + row + ", " + value + ") refused: "
+                         + (row >= 0 && row < all ? "row " + row + " of model is null" : "model has no row " + row + " (" + all + " rows)")
+                         + "; nothing is written")
+            // Boxes that toggled on their own show the flags again.
+            ++_kselectRevision
+            return
+        }
         if (kmodelType === 1)
             model.setProperty(row, "edit_select", value)
         else
@@ -203,7 +237,8 @@ Rectangle {
 
                 function rowAt(mx, my) {
                     var item = list.contentItem.childAt(x + mx, y + my)
-                    return item && item.kview === root && item._kentered ? item : null
+                    // Any item that carries the row rules is a row: qmllint knows only Item.
+                    return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
                 }
                 function hover(row) {
                     var old = hoverRow
@@ -214,7 +249,7 @@ Rectangle {
                     if (row)
                         row._kentered()
                     if (old)
-                        old._kexited()
+                        old._kexited() // qmllint disable missing-property
                 }
                 // A pressed row keeps the pointer to itself until the release.
                 function track(mx, my) {
@@ -244,12 +279,17 @@ Rectangle {
                 onCanceled: pressRow = null
                 onClicked: function (mouse) {
                     if (pressRow && rowAt(mouse.x, mouse.y) === pressRow)
-                        pressRow._kclicked()
+                        pressRow._kclicked() // qmllint disable missing-property
                 }
             }
         }
     }
 
+    // Qt 6.4 cannot create a Bound component through a Loader or createObject
+    // ("Cannot instantiate bound component outside its creation context"), so
+    // this document cannot say pragma ComponentBehavior: Bound, and qmllint
+    // counts the ids of the enclosing document as unqualified here.
+    // qmllint disable unqualified
     Component {
         id: comHeadSelect
 
@@ -284,7 +324,8 @@ Rectangle {
                         visible: box.checked
                     }
                 }
-                onToggled: root._kselectView.kselectAllDo(checked)
+                // The select view is a list or a table, both with kselectAllDo.
+                onToggled: root._kselectView.kselectAllDo(checked) // qmllint disable missing-property
             }
 
             KText {
@@ -293,7 +334,9 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 
+    // qmllint disable unqualified
     Component {
         id: comHead
 
@@ -320,4 +363,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

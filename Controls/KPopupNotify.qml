@@ -19,6 +19,11 @@ Popup {
     ]
 
     function kopen(type, info) {
+        // Checked first, so a refused call changes nothing.
+        if (typeof type !== "number" || isNaN(type) || info === null || info === undefined) {
+            console.warn("KPopupNotify: kopen(" + type + ", " + info + ") refused: it takes a kind (0 success, 1 info, 2 warning, 3 danger) and a text; nothing is shown")
+            return
+        }
         knofityType = type
         knotifyInfo = info
         countdown.seconds = kduration
@@ -29,6 +34,11 @@ Popup {
     }
 
     function kopenErrorCode(code, act) {
+        // null would pass as 0, a success.
+        if (typeof code !== "number" || isNaN(code)) {
+            console.warn("KPopupNotify: kopenErrorCode(" + code + ", " + act + ") refused: the code must be a number; nothing is shown")
+            return
+        }
         if (code >= 0)
             kopen(0, act + qsTrId("Success"))
         else

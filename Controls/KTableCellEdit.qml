@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
@@ -18,6 +19,11 @@ KTableCellBase {
             model: control.keditNames
 
             KText {
+                id: link
+
+                required property var modelData
+                required property int index
+
                 text: modelData
                 // A link without a colour of its own keeps the text colour.
                 color: control.keditColors && index < control.keditColors.length
@@ -29,8 +35,10 @@ KTableCellBase {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        control.kview.kcurrentRow = row
-                        control.clicked(index)
+                        // row is the table's context property for the cell.
+                        if (control.kview && typeof row === "number") // qmllint disable unqualified
+                            control.kview.kcurrentRow = row // qmllint disable unqualified
+                        control.clicked(link.index)
                     }
                 }
             }

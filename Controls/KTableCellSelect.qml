@@ -4,6 +4,11 @@ import QtQuick.Controls 2.12
 KTableCellBase {
     id: control
 
+    function _koutside() {
+        console.warn("KTableCellSelect: row and model are not defined: used outside a table view's delegate, it shows and writes no flag")
+        return false
+    }
+
     kcell: Row {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
@@ -13,7 +18,10 @@ KTableCellBase {
             id: box
             // Centred on whole pixels, as anchors would centre it.
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            checked: Boolean(model.edit_select)
+            // Outside a table's delegate there is no row: nothing to show or
+            // write. model and row are the context properties the table gives
+            // its delegate, which qmllint cannot see.
+            checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
@@ -35,14 +43,18 @@ KTableCellBase {
                 }
             }
             onToggled: {
-                model.edit_select = checked
+                if (typeof row !== "number" || !control.kview) { // qmllint disable unqualified
+                    checked = false
+                    return
+                }
+                model.edit_select = checked // qmllint disable unqualified
                 control.kview.kselectUpdate()
             }
         }
 
         KText {
             y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            text: row + 1
+            text: typeof row === "number" ? row + 1 : "" // qmllint disable unqualified
         }
     }
 }

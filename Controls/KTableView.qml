@@ -109,7 +109,8 @@ Rectangle {
         // Rows scrolled out of the body would otherwise draw over the header.
         clip: true
         model: root.model
-        columnWidthProvider: root.getColumnWidth
+        // A method is a function; qmllint takes the reference for a plain QJSValue.
+        columnWidthProvider: root.getColumnWidth // qmllint disable Quick.unexpected-var-type
         // The table hands it the item model, which it forgets when the model
         // is destroyed: then the view drops the model too, once the model
         // has finished going.
@@ -135,7 +136,8 @@ Rectangle {
 
             function cellAt(mx, my) {
                 var item = table.contentItem.childAt(x + mx, y + my)
-                return item && item.kview === root && item._kentered ? item : null
+                // Any item that carries the cell rules is a cell: qmllint knows only Item.
+                return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
             }
             function hover(cell) {
                 var old = hoverCell
@@ -146,7 +148,7 @@ Rectangle {
                 if (cell)
                     cell._kentered()
                 if (old)
-                    old._kexited()
+                    old._kexited() // qmllint disable missing-property
             }
             // A pressed cell keeps the pointer to itself until the release.
             function track(mx, my) {
@@ -176,7 +178,7 @@ Rectangle {
             onCanceled: pressCell = null
             onClicked: function (mouse) {
                 if (pressCell && cellAt(mouse.x, mouse.y) === pressCell)
-                    pressCell._kclicked()
+                    pressCell._kclicked() // qmllint disable missing-property
             }
         }
     }

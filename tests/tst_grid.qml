@@ -30,6 +30,21 @@ Item {
         return [it.x, it.y, it.width, it.height]
     }
 
+    property var rowWeights: [0.5]
+
+    // Sized and shaped by initial properties, its row weights bound.
+    Component {
+        id: boundGridComponent
+        KGrid {
+            rowHeightArray: root.rowWeights
+            columnWidthArray: [100, 0.25, 0.75]
+            unitMargin: 0
+            Rectangle {}
+            Rectangle {}
+            Rectangle {}
+        }
+    }
+
     TestCase {
         name: "KGrid"
         when: windowShown
@@ -197,6 +212,31 @@ Item {
             compare(grid.rowHeightArray, [0.1])
             compare(geometry(item(grid, 1)), [104, 4, 492, 92])
             compare(geometry(item(grid, 2)), [4, 104, 92, 92])
+        }
+
+        // The layout waits for every initial property, so the owner's bound
+        // list of the right length stays bound.
+        function test_initialPropertiesBeforeLayout() {
+            grid = boundGridComponent.createObject(root, { width: 500, height: 100, rows: 1, columns: 3 })
+            compare(grid.rowHeightArray, [0.5])
+            compare(grid.columnWidthLut, [100, 100, 300])
+            compare(grid.rowHeightLut, [100])
+            compare(geometry(grid.kchildren[2]), [200, 0, 300, 100])
+            root.rowWeights = [0.2]
+            compare(grid.rowHeightArray, [0.2], "still bound")
+            root.rowWeights = [0.5]
+        }
+
+        // A destroyed item leaves its unit empty; the others are still laid out.
+        function test_destroyedItem() {
+            grid = makeGrid(4, "width: 400; height: 300")
+            var last = grid.kchildren[3]
+            grid.kchildren[1].destroy()
+            wait(0)
+            grid.width = 600
+            compare(geometry(last), [304, 154, 292, 142])
+            grid.layout()
+            compare(geometry(grid.kchildren[2]), [4, 154, 292, 142])
         }
 
         // An item added later is placed, but its parent is the owner's business.

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -7,7 +8,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <private/qqmlmetatype_p.h>
 
 // Every type the plugin registers, in its registration order.
 static const char *const kTypeNames[] = {
@@ -33,6 +37,8 @@ private slots:
     void everyTypeIsCreatable();
     void utilIsNotReachable();
     void documentsAreCompiledAheadOfTime();
+    void moduleDirectoryDescribesEveryType();
+    void documentsOnDiskAreNotUsed();
 
 private:
     QObject *create(QQmlEngine &engine, const QByteArray &qml);
@@ -184,6 +190,92 @@ void TestPlugin::documentsAreCompiledAheadOfTime()
     qInstallMessageHandler(g_previousHandler);
     QLoggingCategory::setFilterRules(QString());
     QVERIFY2(g_cacheMisses.isEmpty(), qPrintable(g_cacheMisses.join('\n')));
+}
+
+void TestPlugin::moduleDirectoryDescribesEveryType()
+{
+    // What qmllint, qmlls and Qt Creator read: every type with its document,
+    // the typeinfo file and the modules the documents build on, all beside
+    // the qmldir.
+    const QDir module(QStringLiteral(KOREL_QML_DIR "/Korel"));
+    QFile qmldir(module.filePath("qmldir"));
+    QVERIFY(qmldir.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(qmldir.readAll()).split('\n');
+
+    QStringList expected;
+    for (const char *name : kTypeNames)
+        expected << QStringLiteral("%1 1.0 %1.qml").arg(QLatin1String(name));
+    expected << "singleton KTheme 1.0 KTheme.qml" << "typeinfo Korel.qmltypes"
+             << "depends QtQuick" << "depends QtQuick.Controls" << "plugin Korel";
+    for (const QString &line : std::as_const(expected)) {
+        QVERIFY2(lines.contains(line), qPrintable(line));
+        const QString file = line.section(' ', -1);
+        if (file.endsWith(".qml") || file.endsWith(".qmltypes"))
+            QVERIFY2(module.exists(file), qPrintable(file));
+    }
+    QFile typeinfo(module.filePath("Korel.qmltypes"));
+    QVERIFY(typeinfo.open(QIODevice::ReadOnly));
+    QVERIFY(typeinfo.readAll().contains("Module {"));
+}
+
+void TestPlugin::documentsOnDiskAreNotUsed()
+{
+    // A copy of the module whose documents on disk say something else: the
+    // engine must still build the plugin's compiled qrc:/Controls/ types.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir source(QStringLiteral(KOREL_QML_DIR "/Korel"));
+    QVERIFY(QDir(dir.path()).mkdir("Korel"));
+    const QDir copy(dir.filePath("Korel"));
+    const QString library = QFileInfo(QStringLiteral(KOREL_PLUGIN_FILE)).fileName();
+    for (const QString &file : source.entryList(QDir::Files)) {
+        // The same library, not a second copy of it, serves the copied module.
+        const bool ok = file == library ? QFile::link(source.filePath(file), copy.filePath(file))
+                                        : QFile::copy(source.filePath(file), copy.filePath(file));
+        QVERIFY2(ok, qPrintable(file));
+    }
+    auto overwrite = [&](const char *file, const QByteArray &text) {
+        QFile f(copy.filePath(file));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+    };
+    QVERIFY(overwrite("KButton.qml", "import QtQuick\nItem { property bool fromDisk: true }\n"));
+    QVERIFY(overwrite("KTheme.qml", "pragma Singleton\nimport QtQuick\n"
+                                    "QtObject { property color color_primary: \"red\" }\n"));
+
+    QTest::failOnWarning(QRegularExpression(".?"));
+    {
+        QQmlEngine engine;
+        engine.addImportPath(dir.path());
+        QScopedPointer<QObject> o(create(engine,
+            "import QtQuick 2.12\nimport Korel 1.0\n"
+            "Item { property Item button: KButton {}\n"
+            "       property color c: KTheme.color_primary }"));
+        QVERIFY(o);
+        auto *button = o->property("button").value<QObject *>();
+        QVERIFY(button);
+        QVERIFY(!button->property("fromDisk").isValid());
+        QVERIFY(button->property("kbuttonType").isValid());
+        QCOMPARE(o->property("c").value<QColor>(), QColor("#409EFF"));
+    }
+
+    // One type per name under the module's URI, each from its qrc:/Controls/
+    // document, and none made from a file of the import directory.
+    QStringList names;
+    for (const char *name : kTypeNames)
+        names << QLatin1String(name);
+    names << "KTheme";
+    QHash<QString, int> seen;
+    const QString copyUrl = QUrl::fromLocalFile(copy.path()).toString();
+    for (const QQmlType &type : QQmlMetaType::qmlAllTypes()) {
+        const QString url = type.sourceUrl().toString();
+        QVERIFY2(!url.startsWith(copyUrl), qPrintable(url));
+        if (type.module() != QLatin1String("Korel") || !names.contains(type.elementName()))
+            continue;
+        ++seen[type.elementName()];
+        QCOMPARE(url, "qrc:/Controls/" + type.elementName() + ".qml");
+    }
+    for (const QString &name : std::as_const(names))
+        QVERIFY2(seen.value(name) == 1, qPrintable(name + ": " + QString::number(seen.value(name))));
 }
 
 QTEST_MAIN(TestPlugin)

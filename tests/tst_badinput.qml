@@ -1,0 +1,340 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Korel 1.0
+
+// Bad input, one row per control and input: each is answered by the
+// warnings it expects, naming the control and the property, and by a sound
+// fallback; any other message fails the row.
+Item {
+    id: root
+    width: 600
+    height: 500
+
+    Component { id: intComponent; KInputInt { width: 300 } }
+    Component { id: stringComponent; KInputString { width: 300 } }
+    Component { id: colorComponent; KInputColor { width: 300 } }
+    Component { id: comboComponent; KComboBox { width: 200; height: 30 } }
+    Component { id: enumComponent; KInputEnum { width: 300 } }
+    Component { id: listSelectComponent; KListCellSelect {} }
+    Component {
+        id: listEditComponent
+        KListCellEdit {
+            property int clicks: 0
+            keditNames: ["Edit"]
+            onClicked: ++clicks
+        }
+    }
+    Component { id: tableSelectComponent; KTableCellSelect {} }
+    Component { id: tableTextComponent; KTableCellText { ktext: "x" } }
+    Component { id: tableComponent; KTableView { width: 300; height: 200 } }
+    Component { id: imageButtonComponent; KButtonImage {} }
+    Component { id: textButtonComponent; KButtonText { text: "OK" } }
+    Component { id: textBoxComponent; KTextBox {} }
+    Component { id: listComponent; KListView { width: 300; height: 200 } }
+    Component { id: notifyComponent; KPopupNotify {} }
+    Component { id: listModelComponent; ListModel {} }
+    Component {
+        id: shortSetComponent
+        FGBGBO {
+            fg: ["#111111", "#222222", "#333333", "#444444"]
+            bg: ["#aa0000", "#00aa00"]
+        }
+    }
+
+    TestCase {
+        name: "BadInput"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/)
+        }
+
+        function make(component, props) {
+            var obj = createTemporaryObject(component, root, props || {})
+            verify(obj)
+            return obj
+        }
+        function longText(n) {
+            var parts = []
+            for (var i = 0; i < n / 10; ++i)
+                parts.push("0123456789")
+            return parts.join("")
+        }
+        // The drop-down rows of a combo box, once it has opened.
+        function openRows(box) {
+            box.popup.open()
+            tryCompare(box.popup, "opened", true)
+            var list = box.popup.contentItem
+            if (list.count === undefined)
+                list = list.children[0]
+            tryVerify(function () { return list.count > 0 && list.itemAtIndex(list.count - 1) !== null })
+            return list
+        }
+        function enumBox(input) {
+            return input.kpanelValueLoader.children[0]
+        }
+        function boxIn(item) {
+            var items = [item]
+            while (items.length > 0) {
+                var it = items.shift()
+                if (it.checkState !== undefined)
+                    return it
+                for (var i = 0; i < it.children.length; ++i)
+                    items.push(it.children[i])
+            }
+            return null
+        }
+        function clickBox(box) {
+            mouseMove(box, box.width / 2, box.height / 2)
+            mouseClick(box, box.width / 2, box.height / 2)
+        }
+
+        function test_badInput_data() {
+            return [
+                // ---- init() of the inputs: refused, the held value kept ----
+                { tag: "KInputInt.init(3e9)", warns: [/^KInputInt: init\(3000000000\) refused.*keeps 5$/],
+                  run: function () {
+                      var input = make(intComponent)
+                      input.init(5)
+                      input.init(3e9)
+                      compare(input.kvalue, 5)
+                      compare(input.kpanelValueLoader.children[0].text, "5")
+                  } },
+                { tag: "KInputInt.init(NaN)", warns: [/^KInputInt: init\(NaN\) refused.*keeps 5$/],
+                  run: function () {
+                      var input = make(intComponent)
+                      input.init(5)
+                      input.init(NaN)
+                      compare(input.kvalue, 5)
+                  } },
+                { tag: "KInputInt.init(Infinity)", warns: [/^KInputInt: init\(Infinity\) refused.*keeps -7$/],
+                  run: function () {
+                      var input = make(intComponent)
+                      input.init(-7)
+                      input.init(Infinity)
+                      compare(input.kvalue, -7)
+                  } },
+                { tag: "KInputInt.init(text)", warns: [/^KInputInt: init\(abc\) refused.*keeps 0$/],
+                  run: function () {
+                      var input = make(intComponent)
+                      input.init("abc")
+                      compare(input.kvalue, 0)
+                  } },
+                { tag: "KInputString.init(40 000 characters)",
+                  warns: [/^KInputString: kvalue of 40000 characters is longer than kmaximumLength \(32767\)/],
+                  run: function () {
+                      var input = make(stringComponent)
+                      var text = longText(40000)
+                      input.init(text)
+                      compare(input.kvalue.length, 40000)
+                      verify(input.kvalue === text, "held whole")
+                      compare(input.kpanelValueLoader.children[0].text.length, 32767)
+                  } },
+                { tag: "KInputColor.init(bogus)", warns: [/^KInputColor: init\(bogus\) refused.*keeps #ff0000$/],
+                  run: function () {
+                      var input = make(colorComponent)
+                      input.init("#ff0000")
+                      input.init("bogus")
+                      verify(Qt.colorEqual(input.kvalue, "#ff0000"), String(input.kvalue))
+                  } },
+                { tag: "KInputColor.init(#12345)", warns: [/^KInputColor: init\(#12345\) refused.*keeps #ff0000$/],
+                  run: function () {
+                      var input = make(colorComponent)
+                      input.init("#ff0000")
+                      input.init("#12345")
+                      verify(Qt.colorEqual(input.kvalue, "#ff0000"), String(input.kvalue))
+                  } },
+
+                // ---- combo box and enumeration entries ----
+                { tag: "KComboBox null entry", warns: [/^KComboBox: entry 1 of model is null; it shows no text$/],
+                  run: function () {
+                      var box = make(comboComponent, { model: [{ name: "a" }, null] })
+                      var list = openRows(box)
+                      compare(list.itemAtIndex(0).contentItem.text, "a")
+                      compare(list.itemAtIndex(1).contentItem.text, "")
+                  } },
+                { tag: "KComboBox missing text role",
+                  warns: [/^KComboBox: entry 0 of model has no field "name" \(textRole\); it shows no text$/],
+                  run: function () {
+                      var box = make(comboComponent, { model: [{ label: "a" }] })
+                      var list = openRows(box)
+                      compare(list.itemAtIndex(0).contentItem.text, "")
+                  } },
+                { tag: "KInputEnum null option",
+                  warns: [/^KInputEnum: option 1 of koptions is null; it shows no text$/,
+                          /^KInputEnum: option 1 of koptions is null; kvalue keeps 1$/],
+                  run: function () {
+                      var input = make(enumComponent, { koptions: [{ name: "a", value: 1 }, null], kvalue: 1 })
+                      var list = openRows(enumBox(input))
+                      compare(list.itemAtIndex(1).contentItem.text, "")
+                      enumBox(input).activated(1)
+                      compare(input.kvalue, 1)
+                  } },
+                { tag: "KInputEnum missing text role",
+                  warns: [/^KInputEnum: option 0 of koptions has no field "name" \(ktextRole\); it shows no text$/],
+                  run: function () {
+                      var input = make(enumComponent, { koptions: [{ label: "a", value: 1 }] })
+                      var list = openRows(enumBox(input))
+                      compare(list.itemAtIndex(0).contentItem.text, "")
+                  } },
+                { tag: "KInputEnum null options",
+                  warns: [/^KInputEnum: koptions is null, not a list; there is no option to choose$/,
+                          /^KInputEnum: koptions is null, not a list; there is no option to choose$/],
+                  run: function () {
+                      var input = make(enumComponent, { koptions: null })
+                      input.init(2)
+                      compare(input.kvalue, 2)
+                      compare(enumBox(input).currentIndex, -1)
+                  } },
+
+                // ---- cells outside a view ----
+                { tag: "KListCellSelect outside a view",
+                  warns: [/^KListCellSelect: index and model are not defined: used outside a list view's delegate/],
+                  run: function () {
+                      var cell = make(listSelectComponent)
+                      var box = boxIn(cell)
+                      compare(box.checked, false)
+                      clickBox(box)
+                      compare(box.checked, false, "nothing selected")
+                  } },
+                { tag: "KListCellEdit outside a view",
+                  warns: [/^KListCellEdit: index is not defined: used outside a list view's delegate, krow is -1$/],
+                  run: function () {
+                      var cell = make(listEditComponent)
+                      compare(cell.krow, -1)
+                      var link = cell.children[0].children[0]
+                      mouseMove(link, 2, 2)
+                      mouseClick(link, 2, 2)
+                      compare(cell.clicks, 1)
+                  } },
+                { tag: "KTableCellSelect outside a view",
+                  warns: [/^KTableCellSelect: row and model are not defined: used outside a table view's delegate/],
+                  run: function () {
+                      var cell = make(tableSelectComponent, { width: 100 })
+                      var box = boxIn(cell)
+                      compare(box.checked, false)
+                      clickBox(box)
+                      compare(box.checked, false, "nothing selected")
+                  } },
+                { tag: "KTableCellText outside a view",
+                  warns: [/^KTableCellText: row is not defined: used outside a table view's delegate/],
+                  run: function () {
+                      var table = make(tableComponent)
+                      var cell = make(tableTextComponent, { kview: table })
+                      verify(Qt.colorEqual(cell.color, KTheme.form_colors4[0]))
+                  } },
+
+                // ---- colour sets ----
+                { tag: "KButtonImage null set",
+                  warns: [/^KButtonImage: _kfgbgbo is null; the face is transparent$/],
+                  run: function () {
+                      var button = make(imageButtonComponent, { _kfgbgbo: null })
+                      verify(Qt.colorEqual(button.color, "transparent"))
+                  } },
+                { tag: "KButtonImage short set",
+                  warns: [/^KButtonImage: _kfgbgbo has no bg colour for state 3; the face is transparent$/],
+                  run: function () {
+                      var button = make(imageButtonComponent, { _kfgbgbo: make(shortSetComponent) })
+                      verify(Qt.colorEqual(button.color, "#aa0000"))
+                      button.enabled = false
+                      verify(Qt.colorEqual(button.color, "transparent"))
+                      // Its own set again before the short one goes.
+                      button._kfgbgbo = KTheme.fgbgbo_icon
+                  } },
+                { tag: "KButtonText null set",
+                  warns: [/^KButtonText: _kfgbgbo is null; the colours stay as they are$/],
+                  run: function () {
+                      var button = make(textButtonComponent, { _kfgbgbo: null })
+                      compare(button._kstate, 0)
+                  } },
+                { tag: "KButtonText short set",
+                  warns: [/^KButtonText: _kfgbgbo has no colours for state 3; the colours stay as they are$/],
+                  run: function () {
+                      var button = make(textButtonComponent, { _kfgbgbo: make(shortSetComponent) })
+                      verify(Qt.colorEqual(button._kbgcolor, "#aa0000"))
+                      button.enabled = false
+                      verify(Qt.colorEqual(button._kbgcolor, "#aa0000"), "kept")
+                      verify(Qt.colorEqual(button._kcolor, "#111111"), "kept")
+                  } },
+                { tag: "KTextBox null input_colors4",
+                  warns: [/^KTextBox: KTheme.input_colors4 has no colour 0 \(it is null\); the box draws no background$/],
+                  run: function () {
+                      var box = make(textBoxComponent)
+                      var saved = KTheme.input_colors4
+                      KTheme.input_colors4 = null
+                      try {
+                          verify(Qt.colorEqual(box.background.color, "transparent"))
+                      } finally {
+                          KTheme.input_colors4 = saved
+                      }
+                      verify(Qt.colorEqual(box.background.color, saved[0]))
+                  } },
+
+                // ---- list rows ----
+                { tag: "KListView null row",
+                  warns: [/^KListView: row 1 of model is null and counts as not selected$/,
+                          /^KListView: row 1 of model is null and is skipped$/],
+                  run: function () {
+                      var rows = [{ edit_select: true }, null, { edit_select: false }]
+                      var view = make(listComponent)
+                      view.model = rows
+                      view.kselectUpdate()
+                      compare(view.kselectRows, 1)
+                      compare(view.kselectAll, false)
+                      view.kselectAllDo(true)
+                      compare(view.kselectRows, 2)
+                      compare(rows[2].edit_select, true)
+                      compare(rows[1], null)
+                  } },
+                { tag: "KListView updateSelect out of range, array",
+                  warns: [/^KListView: updateSelect\(3, true\) refused: model has no row 3 \(3 rows\); nothing is written$/],
+                  run: function () {
+                      var rows = [{ edit_select: false }, { edit_select: false }, { edit_select: false }]
+                      var view = make(listComponent)
+                      view.model = rows
+                      view.updateSelect(3, true)
+                      compare(view.kselectRows, 0)
+                      compare(rows.length, 3)
+                  } },
+                { tag: "KListView updateSelect out of range, list model",
+                  warns: [/^KListView: updateSelect\(-1, true\) refused: model has no row -1 \(1 rows\); nothing is written$/],
+                  run: function () {
+                      var rows = make(listModelComponent)
+                      rows.append({ edit_select: false })
+                      var view = make(listComponent)
+                      view.model = rows
+                      view.updateSelect(-1, true)
+                      compare(rows.get(0).edit_select, false)
+                      compare(rows.count, 1)
+                  } },
+
+                // ---- notifications ----
+                { tag: "KPopupNotify.kopen(null, null)",
+                  warns: [/^KPopupNotify: kopen\(null, null\) refused.*nothing is shown$/],
+                  run: function () {
+                      var popup = make(notifyComponent)
+                      popup.knofityType = 2
+                      popup.kopen(null, null)
+                      compare(popup.knofityType, 2, "kind unchanged")
+                      compare(popup.knotifyInfo, "")
+                      compare(popup.visible, false)
+                  } },
+                { tag: "KPopupNotify.kopenErrorCode(null, ...)",
+                  warns: [/^KPopupNotify: kopenErrorCode\(null, Save\) refused: the code must be a number; nothing is shown$/],
+                  run: function () {
+                      var popup = make(notifyComponent)
+                      popup.kopenErrorCode(null, "Save")
+                      compare(popup.visible, false, "no success reported")
+                      compare(popup.knotifyInfo, "")
+                  } }
+            ]
+        }
+
+        function test_badInput(data) {
+            for (var i = 0; i < data.warns.length; ++i)
+                ignoreWarning(data.warns[i])
+            data.run()
+        }
+    }
+}
