@@ -305,7 +305,9 @@ QtObject {
     // for all of them costs nothing per button until then.
     readonly property Component _kbuttonDecoration: Component {
         Rectangle {
-            required property Item kbutton
+            id: bar
+            // Any button of the family: KButtonSvg, KButton or KButtonImage.
+            required property var kbutton
             // The image button hides its tip while selected.
             required property bool khideTipWhileSelected
 
@@ -317,15 +319,12 @@ QtObject {
 
             ToolTip {
                 id: tip
-                parent: kbutton
-                text: kbutton.ktip
-                visible: kbutton.ktip !== "" && kbutton.hovered
-                         && !(khideTipWhileSelected && kbutton.kselected)
-                contentItem: Text {
+                parent: bar.kbutton
+                text: bar.kbutton.ktip
+                visible: bar.kbutton.ktip !== "" && bar.kbutton.hovered
+                         && !(bar.khideTipWhileSelected && bar.kbutton.kselected)
+                contentItem: KText {
                     text: tip.text
-                    color: theme.text_color
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     color: "#000000"
@@ -340,7 +339,8 @@ QtObject {
     // shows its count or its tip.
     readonly property Component _kcomboBadge: Component {
         Rectangle {
-            required property Item kbox
+            id: badge
+            required property var kbox
 
             // The box's indicator row is made late (deferred); the badge
             // joins it, after the arrow, as soon as it exists.
@@ -356,21 +356,22 @@ QtObject {
             Text {
                 anchors.centerIn: parent
                 // Counted only while the badge is asked for: a hidden badge lays out no text.
-                text: kbox.kshowCount && kbox.model && kbox.model.length !== undefined
-                      ? kbox.model.length : ""
-                color: kbox.hovered ? "#ffffff" : "#000000"
+                text: badge.kbox.kshowCount && badge.kbox.model && badge.kbox.model.length !== undefined
+                      ? badge.kbox.model.length : ""
+                color: badge.kbox.hovered ? "#ffffff" : "#000000"
             }
         }
     }
     readonly property Component _kcomboTip: Component {
         ToolTip {
-            required property Item kbox
+            id: comboTip
+            required property var kbox
 
             parent: kbox
             // Reads the drop-down last, so a box without a tip never creates it.
             visible: kbox.ktip !== "" && kbox.hovered && !kbox.popup.visible
             contentItem: KText {
-                text: kbox.ktip
+                text: comboTip.kbox.ktip
             }
             background: Rectangle {
                 color: "#000000"
