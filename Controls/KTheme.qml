@@ -381,6 +381,45 @@ QtObject {
         }
     }
 
+    // The name cell's hover area and tip of a property input row
+    // (KInputBase), made the first time the row has a tip text or an
+    // invalid entry; the row then moves the tip into its name cell.
+    readonly property Component _kinputTip: Component {
+        MouseArea {
+            id: hoverArea
+            required property var krow
+            readonly property ToolTip ktipPopup: tip
+
+            width: parent.width
+            height: parent.height
+            hoverEnabled: krow.ktip !== ""
+            acceptedButtons: Qt.NoButton // only watches the pointer
+
+            ToolTip {
+                id: tip
+                text: hoverArea.krow.ktip
+                // Driven by the binding alone: an invalid entry keeps its tip
+                // open while the user clicks or types elsewhere to fix it.
+                // Only a row that is shown in a window opens it: a hidden
+                // row's tip would float over other content, and one asked to
+                // open before the row reaches its window would never open.
+                visible: text !== "" && (hoverArea.containsMouse
+                                         || !hoverArea.krow.krule_isInputValid && hoverArea.krow.visible
+                                            && hoverArea.Window.window !== null)
+                closePolicy: Popup.NoAutoClose
+
+                contentItem: KText {
+                    text: tip.text
+                }
+                background: Rectangle {
+                    color: "#000000"
+                    border.width: 1
+                    border.color: "#a0a0a0"
+                }
+            }
+        }
+    }
+
     // ---- Shared colour dialog -----------------------------------------
     // One dialog per theme, shared by every colour picker. A picker is any
     // object with a read/write colour property `kcolor`.
