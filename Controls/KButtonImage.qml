@@ -22,11 +22,6 @@ Rectangle {
 
     signal clicked()
 
-    width: 40
-    height: 40
-    // The family's state index, with 2 meaning selected instead of pressed.
-    color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
-
     // A set without that state's colour draws no face.
     function _kface(i) {
         var bg = _kfgbgbo ? _kfgbgbo.bg : null
@@ -36,9 +31,34 @@ Rectangle {
         return "transparent"
     }
 
+    width: 40
+    height: 40
+    // The family's state index, with 2 meaning selected instead of pressed.
+    color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
+    activeFocusOnTab: true
+
+    // Named by its tip; one without a tip takes the owner's Accessible.name.
+    Accessible.role: Accessible.Button
+    Accessible.name: ktip
+    Accessible.focusable: true
+    Accessible.onPressAction: control.clicked()
+    // Space and Return emit what a click emits.
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            control.clicked()
+        }
+    }
+    // The keyboard focus frame: the border pen is made on first focus only,
+    // since a mouse click gives no focus and most buttons never see Tab.
+    onActiveFocusChanged: {
+        border.color = KTheme.color_primary_light_3
+        border.width = activeFocus ? 2 : 0
+    }
+
     on_KneedsDecorationChanged: {
         if (_kneedsDecoration && !_kdecoration)
-            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, khideTipWhileSelected: true })
+            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, kfocusFrame: false, khideTipWhileSelected: true })
     }
 
     Image {

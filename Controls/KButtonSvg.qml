@@ -25,10 +25,11 @@ Button {
     property color _kbgcolor
     property color _kbocolor: KTheme.color_transparent
     property int _kstate: 0
-    // The selection bar and the tip come from the theme's shared
-    // component, made the first time the button is selected or shows a tip.
+    // The keyboard focus frame, the selection bar and the tip come from the
+    // theme's shared component, made the first time the button is focused
+    // from the keyboard, selected or shows a tip.
     property Item _kdecoration: null
-    readonly property bool _kneedsDecoration: kselected || hovered && ktip !== ""
+    readonly property bool _kneedsDecoration: kselected || hovered && ktip !== "" || visualFocus
 
     width: 40
     height: 40
@@ -54,13 +55,24 @@ Button {
         if (_kfgbgbo.bo.length > 0)
             _kbocolor = _kfgbgbo.bo[_kstate]
     }
+    // An icon-only button is read by its tip; the attached Accessible
+    // object is made only for such a button, and one the owner already
+    // named keeps its name.
+    function _knameByTip() {
+        if (text === "" && ktip !== "" && Accessible.name === "")
+            Accessible.name = Qt.binding(function() { return control.text !== "" ? control.text : control.ktip })
+    }
     onHoveredChanged: _ksetState()
     onPressedChanged: _ksetState()
     onEnabledChanged: _ksetState()
-    Component.onCompleted: _ksetState()
+    onKtipChanged: _knameByTip()
+    Component.onCompleted: {
+        _ksetState()
+        _knameByTip()
+    }
     on_KneedsDecorationChanged: {
         if (_kneedsDecoration && !_kdecoration)
-            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, khideTipWhileSelected: false })
+            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, kfocusFrame: true, khideTipWhileSelected: false })
     }
 
     background: Rectangle {

@@ -24,6 +24,13 @@ Item {
 
     // The name cell's tooltip, once made (see _kmakeOnNeed).
     property ToolTip _ktipPopup: null
+    // Under layout mirroring the name cell stands at the right and the
+    // editor at the left. Read off the name text, which mirrors its
+    // alignment, so no attached object is made per row.
+    readonly property bool _kmirrored: nameText.effectiveHorizontalAlignment === Text.AlignRight
+    // What a screen reader says after the editor's name (kname): the tip,
+    // led by the failure word while the entry breaks the rule.
+    readonly property string _kaccessibleDescription: krule_isInputValid ? ktip : qsTrId("Fail") + " " + ktip
 
     // ---- Shared by the derived inputs ---------------------------------
 
@@ -80,7 +87,15 @@ Item {
             console.warn("Korel: krule_rangeType", type, "is no range rule (0 none, 1 min, 2 max, 3 mid, 4 exmid); nothing is checked")
             return ""
         }
+        //% "Value range"
         return qsTrId("ValueRange") + " " + range
+    }
+
+    // Puts the row's description back on an editor whose toolkit type
+    // wrote its own there.
+    function _kkeepDescription(editor) {
+        if (editor.Accessible.description !== _kaccessibleDescription)
+            editor.Accessible.description = Qt.binding(function() { return root._kaccessibleDescription })
     }
 
     // Appends a rule's explanation to the tip; run once, on completion.
@@ -111,13 +126,14 @@ Item {
     Rectangle {
         id: panelName
 
+        x: root._kmirrored ? root.width - width : 0
         width: 100
         height: root.height
         color: KTheme.fill_color_5
 
         KText {
             id: nameText
-            x: root.knameMargin
+            x: root._kmirrored ? panelName.width - root.knameMargin - width : root.knameMargin
             // Centred as anchors would, whole pixels, without an anchors object per row.
             y: Math.round((panelName.height - height) / 2)
             verticalAlignment: Text.AlignVCenter
@@ -126,7 +142,7 @@ Item {
 
     Item {
         id: panelValueLoader
-        x: panelName.width + root.kpanelNameSpacing
+        x: root._kmirrored ? panelName.x - root.kpanelNameSpacing - width : panelName.width + root.kpanelNameSpacing
         width: 100
         height: root.height
     }

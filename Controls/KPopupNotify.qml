@@ -40,8 +40,10 @@ Popup {
             return
         }
         if (code >= 0)
+            //% " succeeded"
             kopen(0, act + qsTrId("Success"))
         else
+            //% " failed"
             kopen(3, act + qsTrId("Fail"))
     }
 

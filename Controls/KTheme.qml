@@ -304,25 +304,37 @@ QtObject {
     // selected or shows a tip: most buttons never are, and one component
     // for all of them costs nothing per button until then.
     readonly property Component _kbuttonDecoration: Component {
+        // The keyboard focus frame over the whole button (the Button family's;
+        // the image button draws its own), holding the bar and the tip.
         Rectangle {
-            id: bar
+            id: frame
             // Any button of the family: KButtonSvg, KButton or KButtonImage.
             required property var kbutton
+            required property bool kfocusFrame
             // The image button hides its tip while selected.
             required property bool khideTipWhileSelected
 
-            y: kbutton.height - 4
             width: kbutton.width
-            height: 4
-            color: "#18AAE2"
-            visible: kbutton.kselected
+            height: kbutton.height
+            color: "#00000000"
+            radius: kfocusFrame ? kbutton.kborderRadius : 0
+            border.width: kfocusFrame && kbutton.visualFocus ? 2 : 0
+            border.color: theme.color_primary_light_3 // qmllint disable unqualified
+
+            Rectangle {
+                y: frame.kbutton.height - 4
+                width: frame.kbutton.width
+                height: 4
+                color: "#18AAE2"
+                visible: frame.kbutton.kselected
+            }
 
             ToolTip {
                 id: tip
-                parent: bar.kbutton
-                text: bar.kbutton.ktip
-                visible: bar.kbutton.ktip !== "" && bar.kbutton.hovered
-                         && !(bar.khideTipWhileSelected && bar.kbutton.kselected)
+                parent: frame.kbutton
+                text: frame.kbutton.ktip
+                visible: frame.kbutton.ktip !== "" && frame.kbutton.hovered
+                         && !(frame.khideTipWhileSelected && frame.kbutton.kselected)
                 contentItem: KText {
                     text: tip.text
                 }
@@ -427,6 +439,7 @@ QtObject {
         property var colorPicker // the picker that opened the dialog last
 
         modality: Qt.ApplicationModal
+        //% "Select colour"
         title: qsTrId("SelectColor")
 
         onAccepted: {

@@ -7,6 +7,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QTranslator>
 
 #include "demo.h"
 
@@ -39,15 +40,29 @@ void settle(QQuickWindow *window, int ms)
     }
 }
 
-// Renders every page (or the one asked for) to DIR/<page>.png; 1 when a page fails.
-int screenshots(QQuickWindow *window, const QString &dir, const QString &only)
+// The index of the page whose short name or sidebar title is `name`
+// (case-insensitive); -1 when none is.
+int pageIndex(const QVariantList &pages, const QString &name)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        const QVariantMap page = pages.at(i).toMap();
+        if (page.value("name").toString().compare(name, Qt::CaseInsensitive) == 0
+            || page.value("title").toString().compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Renders every entry of the window's list `listName` (or the one at `only`,
+// when not -1) to DIR/<name>.png; 1 when one fails.
+int screenshots(QQuickWindow *window, const char *listName, const QString &dir, int only)
 {
     QDir().mkpath(dir);
-    const QVariantList pages = window->property("pages").toList();
+    const QVariantList pages = window->property(listName).toList();
     int failures = 0;
     for (int i = 0; i < pages.size(); ++i) {
         const QString name = pages.at(i).toMap().value("name").toString();
-        if (!only.isEmpty() && name.compare(only, Qt::CaseInsensitive) != 0)
+        if (only >= 0 && i != only)
             continue;
         window->setProperty("currentIndex", i);
         const bool loaded = waitFor([&] { return window->property("pageStatus").toString() != "loading"; });
@@ -84,8 +99,23 @@ int main(int argc, char *argv[])
     QCommandLineOption shotOption("screenshot", "Render every page to DIR/<page>.png and exit.", "DIR");
     QCommandLineOption pageOption("page", "Open (or render) only the page NAME.", "NAME");
     QCommandLineOption styleOption("style", "Qt Quick Controls style (default Basic).", "STYLE", "Basic");
-    parser.addOptions({shotOption, pageOption, styleOption});
+    QCommandLineOption typeShotOption("type-shots", "Render one sample of every type to DIR/<type>.png and exit.", "DIR");
+    QCommandLineOption langOption("lang", "Load the Korel catalogue korel_LANG.qm (for example en or de).", "LANG");
+    parser.addOptions({shotOption, pageOption, styleOption, typeShotOption, langOption});
     parser.process(app);
+
+    // Installed before any document loads, so the ids resolve from the first binding on.
+    QTranslator translator;
+    if (parser.isSet(langOption)) {
+        const QString lang = parser.value(langOption);
+        if (!translator.load("korel_" + lang, QStringLiteral(KOREL_TRANSLATIONS_DIR))) {
+            const QStringList found = QDir(QStringLiteral(KOREL_TRANSLATIONS_DIR)).entryList({"korel_*.qm"});
+            qCritical("no catalogue korel_%s.qm in %s; there are: %s", qPrintable(lang), KOREL_TRANSLATIONS_DIR,
+                      qPrintable(found.join(", ")));
+            return 2;
+        }
+        app.installTranslator(&translator);
+    }
 
     // The gallery chooses its style explicitly; the controls themselves choose none.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE") || parser.isSet(styleOption))
@@ -95,23 +125,44 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(KOREL_QML_DIR));
-    const bool screenshotMode = parser.isSet(shotOption);
-    engine.setInitialProperties({{"screenshotMode", screenshotMode}});
-    engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/Main.qml")));
+    const bool typeShots = parser.isSet(typeShotOption);
+    const bool screenshotMode = parser.isSet(shotOption) || typeShots;
+    if (typeShots) {
+        engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/TypeShots.qml")));
+    } else {
+        engine.setInitialProperties({{"screenshotMode", screenshotMode}});
+        engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/Main.qml")));
+    }
     if (engine.rootObjects().isEmpty())
         return 2;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return 2;
 
-    const QString only = parser.value(pageOption);
-    if (screenshotMode) {
-        QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(screenshots(window, parser.value(shotOption), only)); });
-    } else if (!only.isEmpty()) {
-        const QVariantList pages = window->property("pages").toList();
-        for (int i = 0; i < pages.size(); ++i)
-            if (pages.at(i).toMap().value("name").toString().compare(only, Qt::CaseInsensitive) == 0)
-                window->setProperty("currentIndex", i);
+    if (typeShots) {
+        QTimer::singleShot(0, &app, [&] {
+            QCoreApplication::exit(screenshots(window, "shots", parser.value(typeShotOption), -1));
+        });
+        return app.exec();
     }
+
+    int only = -1;
+    if (parser.isSet(pageOption)) {
+        const QVariantList pages = window->property("pages").toList();
+        only = pageIndex(pages, parser.value(pageOption));
+        if (only < 0) {
+            QStringList known;
+            for (const QVariant &page : pages)
+                known << QString("  %1 (\"%2\")").arg(page.toMap().value("name").toString(),
+                                                    page.toMap().value("title").toString());
+            qCritical("no page \"%s\"; the pages are:\n%s", qPrintable(parser.value(pageOption)),
+                      qPrintable(known.join('\n')));
+            return 2;
+        }
+    }
+    if (screenshotMode)
+        QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(screenshots(window, "pages", parser.value(shotOption), only)); });
+    else if (only >= 0)
+        window->setProperty("currentIndex", only);
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #   scripts/gallery.sh                    opens the window
 #   scripts/gallery.sh --page Buttons     opens one page
 #   scripts/gallery.sh --screenshot DIR   renders every page headless to DIR/<page>.png
+#   scripts/gallery.sh --type-shots DIR   renders one sample of every type to DIR/<type>.png
+#   scripts/gallery.sh --lang de          with the Korel catalogue korel_de.qm
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KOREL_BUILD_DIR:-$top/build}
@@ -10,7 +12,7 @@ build=${KOREL_BUILD_DIR:-$top/build}
 
 gallery=("$build/gallery/korel-gallery")
 case " $* " in
-    *" --screenshot "*)
+    *" --screenshot "* | *" --type-shots "*)
         export QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_HOVER_ENABLED=1 ;;
     *)
         if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

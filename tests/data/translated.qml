@@ -1,0 +1,35 @@
+import QtQuick
+import Korel 1.0
+
+// Every place one of the six translated texts shows.
+Item {
+    width: 400
+    height: 300
+
+    readonly property string dialogTitle: KTheme.colorDialog.title
+
+    Column {
+        KInputInt {
+            objectName: "range"
+            width: 300
+            height: 30
+            ktip: "Count"
+            krule_rangeType: 3
+            krule_rangeMin: 1
+            krule_rangeMax: 9
+        }
+        KInputString {
+            objectName: "notNull"
+            width: 300
+            height: 30
+            ktip: "Name"
+            krule_notNull: true
+        }
+        KColorPicker {
+            objectName: "picker"
+        }
+    }
+    KPopupNotify {
+        objectName: "notify"
+    }
+}

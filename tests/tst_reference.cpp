@@ -1,0 +1,236 @@
+// The generated QML reference against the module as the engine sees it.
+//
+// Which members count as "ours": an instance's meta-object chain runs from
+// the document's own level through the levels of the Korel documents it is
+// built on (KButton on KButtonSvg, KInputInt on KInputBase, ...) to the first
+// level that is not a Korel document: a Qt C++ class (QQuickItem) or a
+// document of the Qt Quick Controls style (Basic's Button.qml). That level and
+// everything above it is Qt's and documented by Qt. Each Korel level is
+// attributed to the type it is the document of, so an inherited member is
+// expected on the page of the type that declares it (the reference links
+// base types with \inherits). Of a level's members, these count: properties,
+// signals and methods (QML functions) whose names do not begin with an
+// underscore (internal by convention), without the change signals the engine
+// adds for every property.
+//
+// The test fails when such a member has no entry (or no anchor in the HTML
+// page) in the reference, when the reference documents a member or a type
+// that the engine does not have, or when a documented method or signal
+// names other parameters than the document declares.
+
+#include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <private/qqmlmetatype_p.h>
+
+namespace {
+
+struct Member
+{
+    QString kind; // "property", "signal" or "method"
+    QStringList parameters;
+};
+using Members = QMap<QString, Member>; // by name
+using Reference = QMap<QString, Members>; // by type
+
+QString levelType(const QMetaObject *mo)
+{
+    static const QRegularExpression suffix(QStringLiteral("(_QML(TYPE)?_\\d+)+$"));
+    return QString::fromLatin1(mo->className()).remove(suffix);
+}
+
+QStringList parameterNames(const QMetaMethod &m)
+{
+    QStringList names;
+    for (const QByteArray &n : m.parameterNames())
+        names << QString::fromUtf8(n);
+    return names;
+}
+
+} // namespace
+
+class TestReference : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyMemberIsDocumented();
+    void everyDocumentedMemberExists();
+
+private:
+    void collect(QObject *object, const QStringList &korelTypes);
+
+    QQmlEngine m_engine;
+    Reference m_engineMembers;
+    Reference m_documented;
+    QStringList m_types;
+    QString m_html;
+};
+
+void TestReference::initTestCase()
+{
+    m_html = QStringLiteral(KOREL_DOCS_HTML);
+    m_engine.addImportPath(QStringLiteral(KOREL_QML_DIR));
+
+    // Importing the module runs the plugin's registration.
+    QQmlComponent probe(&m_engine);
+    probe.setData("import QtQml\nimport Korel 1.0\nQtObject { property var theme: KTheme }", QUrl("probe.qml"));
+    std::unique_ptr<QObject> probeObject(probe.create());
+    QVERIFY2(probeObject, qPrintable(probe.errorString()));
+
+    for (const QQmlType &type : QQmlMetaType::qmlTypes())
+        if (type.module() == QLatin1String("Korel") && !type.elementName().isEmpty())
+            m_types << type.elementName();
+    for (const QQmlType &type : QQmlMetaType::qmlSingletonTypes())
+        if (type.module() == QLatin1String("Korel") && !m_types.contains(type.elementName()))
+            m_types << type.elementName();
+    m_types.sort();
+    m_types.removeDuplicates();
+    QCOMPARE(m_types.size(), 43);
+
+    // Cells without their view warn about missing context values; not our concern here.
+    QLoggingCategory::setFilterRules(QStringLiteral("js.warning=false\nqt.qml.*=false"));
+    const auto oldHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    for (const QString &name : std::as_const(m_types)) {
+        m_engineMembers[name]; // every type has a page, members or not
+        if (name == QLatin1String("KTheme")) {
+            collect(probeObject->property("theme").value<QObject *>(), m_types);
+            continue;
+        }
+        QQmlComponent component(&m_engine);
+        component.setData("import Korel 1.0\n" + name.toUtf8() + " {}\n", QUrl(name + ".qml"));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object) {
+            qInstallMessageHandler(oldHandler);
+            QFAIL(qPrintable(name + ": " + component.errorString()));
+        }
+        collect(object.get(), m_types);
+    }
+    qInstallMessageHandler(oldHandler);
+
+    QFile index(m_html + QStringLiteral("/korel.index"));
+    QVERIFY2(index.open(QIODevice::ReadOnly), qPrintable(index.fileName() + ": build the docs target first"));
+    QXmlStreamReader xml(&index);
+    QString type;
+    QString function;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const auto a = xml.attributes();
+        if (xml.isStartElement()) {
+            const QString href = a.value("href").toString();
+            if (xml.name() == QLatin1String("qmlclass")) {
+                type = a.value("name").toString();
+                m_documented[type];
+            } else if (xml.name() == QLatin1String("qmlproperty") && !type.isEmpty()) {
+                m_documented[type][a.value("name").toString()] = {QStringLiteral("property"), {}, };
+            } else if (xml.name() == QLatin1String("function") && !type.isEmpty()) {
+                function = a.value("name").toString();
+                const QString kind = a.value("meta") == QLatin1String("qmlsignal") ? "signal" : "method";
+                m_documented[type][function] = {kind, {}};
+            } else if (xml.name() == QLatin1String("parameter") && !function.isEmpty()) {
+                m_documented[type][function].parameters << a.value("name").toString();
+            }
+            // Every documented member must have its anchor in the generated page.
+            if (!href.isEmpty() && !type.isEmpty()) {
+                const QString file = href.section('#', 0, 0);
+                const QString anchor = href.section('#', 1);
+                QFile page(m_html + '/' + file);
+                QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+                if (!anchor.isEmpty())
+                    QVERIFY2(page.readAll().contains("id=\"" + anchor.toUtf8() + "\""), qPrintable(href));
+            }
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("qmlclass"))
+                type.clear();
+            else if (xml.name() == QLatin1String("function"))
+                function.clear();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+void TestReference::collect(QObject *object, const QStringList &korelTypes)
+{
+    for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
+        const QString type = levelType(mo);
+        if (!korelTypes.contains(type))
+            break;
+        Members &members = m_engineMembers[type];
+        QSet<QString> notifiers;
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            if (p.hasNotifySignal())
+                notifiers << QString::fromLatin1(p.notifySignal().name());
+            const QString name = QString::fromLatin1(p.name());
+            if (!name.startsWith('_'))
+                members[name] = {QStringLiteral("property"), {}};
+        }
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            const QString name = QString::fromLatin1(m.name());
+            if (name.startsWith('_') || notifiers.contains(name))
+                continue;
+            const bool signal = m.methodType() == QMetaMethod::Signal;
+            members[name] = {signal ? QStringLiteral("signal") : QStringLiteral("method"), parameterNames(m)};
+        }
+    }
+}
+
+void TestReference::everyMemberIsDocumented()
+{
+    QStringList missing;
+    for (auto t = m_engineMembers.cbegin(); t != m_engineMembers.cend(); ++t) {
+        if (!m_documented.contains(t.key())) {
+            missing << t.key() + " (no type page)";
+            continue;
+        }
+        const Members &doc = m_documented.value(t.key());
+        for (auto m = t->cbegin(); m != t->cend(); ++m) {
+            const QString what = t.key() + '.' + m.key() + " (" + m->kind + ')';
+            if (!doc.contains(m.key()))
+                missing << what;
+            else if (doc.value(m.key()).kind != m->kind)
+                missing << what + " documented as " + doc.value(m.key()).kind;
+            else if (doc.value(m.key()).parameters != m->parameters)
+                missing << what + QString(" parameters (%1) documented as (%2)")
+                                      .arg(m->parameters.join(", "), doc.value(m.key()).parameters.join(", "));
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("not in the reference: " + missing.join("; ")));
+}
+
+void TestReference::everyDocumentedMemberExists()
+{
+    QStringList stale;
+    for (auto t = m_documented.cbegin(); t != m_documented.cend(); ++t) {
+        if (!m_engineMembers.contains(t.key())) {
+            stale << t.key() + " (no such type)";
+            continue;
+        }
+        const Members &real = m_engineMembers.value(t.key());
+        for (auto m = t->cbegin(); m != t->cend(); ++m)
+            if (!real.contains(m.key()))
+                stale << t.key() + '.' + m.key();
+    }
+    QVERIFY2(stale.isEmpty(), qPrintable("documented but not in the module: " + stale.join("; ")));
+}
+
+// Without QDoc there is no reference to check: tell ctest the test was skipped.
+int main(int argc, char *argv[])
+{
+    if (QByteArray(KOREL_DOCS_HTML).isEmpty()) {
+        qInfo("SKIP: QDoc is not installed, so there is no reference to check");
+        return 77;
+    }
+    QGuiApplication app(argc, argv);
+    TestReference test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_reference.moc"

@@ -1,0 +1,90 @@
+// The built catalogues, loaded the way an application loads them: a
+// QTranslator installed before the engine loads the documents. Every one of
+// the six ids is read where a user sees it: an integer and a string input
+// row's tooltips, the colour picker's "more colours" button, the shared
+// colour dialog's title and a notification's message for success and failure.
+// Without a catalogue the ids themselves show.
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTranslator>
+#include <QtTest>
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void texts_data();
+    void texts();
+};
+
+void TestTranslations::texts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("expected");
+    // Order: range tip, not-empty tip, picker button, dialog title, success, failure.
+    QTest::newRow("none") << QString()
+                          << QStringList{"Count ValueRange [1, 9]", "Name ValueNotNull ", "MoreColors",
+                                         "SelectColor", "SavingSuccess", "SavingFail"};
+    QTest::newRow("en") << "korel_en"
+                        << QStringList{"Count Value range [1, 9]", "Name Value must not be empty ", "More colours…",
+                                       "Select colour", "Saving succeeded", "Saving failed"};
+    QTest::newRow("de") << "korel_de"
+                        << QStringList{"Count Wertebereich [1, 9]", "Name Der Wert darf nicht leer sein ",
+                                       "Weitere Farben…", "Farbe wählen", "Saving erfolgreich",
+                                       "Saving fehlgeschlagen"};
+}
+
+void TestTranslations::texts()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, expected);
+
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY2(translator.load(catalogue, QStringLiteral(KOREL_TRANSLATIONS_DIR)),
+                 qPrintable(catalogue + " in " KOREL_TRANSLATIONS_DIR));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral(KOREL_QML_DIR));
+    view.setSource(QUrl::fromLocalFile(QFINDTESTDATA("data/translated.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QObject *root = view.rootObject();
+
+    QStringList seen;
+    seen << root->findChild<QObject *>("range")->property("ktip").toString();
+    seen << root->findChild<QObject *>("notNull")->property("ktip").toString();
+
+    // The palette (and its button) is made when the user first opens the picker.
+    auto *picker = root->findChild<QQuickItem *>("picker");
+    QTest::mouseMove(&view, picker->mapToScene(QPointF(10, 10)).toPoint());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, picker->mapToScene(QPointF(10, 10)).toPoint());
+    QString button;
+    QTRY_VERIFY(!(button = [&] {
+                     for (QObject *o : picker->findChildren<QObject *>())
+                         if (QByteArray(o->metaObject()->className()).startsWith("KButtonText"))
+                             return o->property("text").toString();
+                     return QString();
+                 }()).isEmpty());
+    seen << button;
+
+    seen << root->property("dialogTitle").toString();
+    QObject *notify = root->findChild<QObject *>("notify");
+    QMetaObject::invokeMethod(notify, "kopenErrorCode", Q_ARG(QVariant, 0), Q_ARG(QVariant, "Saving"));
+    seen << notify->property("knotifyInfo").toString();
+    QMetaObject::invokeMethod(notify, "kopenErrorCode", Q_ARG(QVariant, -1), Q_ARG(QVariant, "Saving"));
+    seen << notify->property("knotifyInfo").toString();
+
+    QCOMPARE(seen, expected);
+}
+
+QTEST_MAIN(TestTranslations)
+
+#include "tst_translations.moc"
