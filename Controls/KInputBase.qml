@@ -112,7 +112,8 @@ Item {
         if (!krule_isInputValid)
             invalidFrame.border.color = "#ff0000"
         if (_ktipPopup === null && (ktip !== "" || !krule_isInputValid)) {
-            _ktipPopup = KTheme._kinputTip.createObject(panelName, { krow: root }).ktipPopup
+            // createObject() is typed QObject; the theme's hover area has the tip.
+            _ktipPopup = KTheme._kinputTip.createObject(panelName, { krow: root }).ktipPopup // qmllint disable missing-property
             panelName.data.push(_ktipPopup)
         }
     }
