@@ -63,9 +63,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/)
-            // New controls appear at the origin, where earlier rows left the
-            // pointer: a hover arriving with the next frame would run a
-            // button's state rule, and its warning, a second time.
+            // Away from where the rows' controls stand: a hover would warn again.
             mouseMove(root, root.width - 1, root.height - 1)
         }
 
