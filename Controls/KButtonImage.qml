@@ -18,11 +18,6 @@ Rectangle {
 
     signal clicked()
 
-    width: 40
-    height: 40
-    // The family's state index, with 2 meaning selected instead of pressed.
-    color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
-
     // A set without that state's colour draws no face.
     function _kface(i) {
         var bg = _kfgbgbo ? _kfgbgbo.bg : null
@@ -30,6 +25,31 @@ Rectangle {
             return bg[i]
         console.warn("KButtonImage: _kfgbgbo " + (_kfgbgbo ? "has no bg colour for state " + i : "is null") + "; the face is transparent")
         return "transparent"
+    }
+
+    width: 40
+    height: 40
+    // The family's state index, with 2 meaning selected instead of pressed.
+    color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
+    activeFocusOnTab: true
+
+    // Named by its tip; one without a tip takes the owner's Accessible.name.
+    Accessible.role: Accessible.Button
+    Accessible.name: ktip
+    Accessible.focusable: true
+    Accessible.onPressAction: control.clicked()
+    // Space and Return emit what a click emits.
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            control.clicked()
+        }
+    }
+    // The keyboard focus frame: the border pen is made on first focus only,
+    // since a mouse click gives no focus and most buttons never see Tab.
+    onActiveFocusChanged: {
+        border.color = KTheme.color_primary_light_3
+        border.width = activeFocus ? 2 : 0
     }
 
     Image {

@@ -50,10 +50,21 @@ Button {
         if (_kfgbgbo.bo.length > 0)
             _kbocolor = _kfgbgbo.bo[_kstate]
     }
+    // An icon-only button is read by its tip; the attached Accessible
+    // object is made only for such a button, and one the owner already
+    // named keeps its name.
+    function _knameByTip() {
+        if (text === "" && ktip !== "" && Accessible.name === "")
+            Accessible.name = Qt.binding(function() { return control.text !== "" ? control.text : control.ktip })
+    }
     onHoveredChanged: _ksetState()
     onPressedChanged: _ksetState()
     onEnabledChanged: _ksetState()
-    Component.onCompleted: _ksetState()
+    onKtipChanged: _knameByTip()
+    Component.onCompleted: {
+        _ksetState()
+        _knameByTip()
+    }
 
     background: Rectangle {
         id: face
@@ -65,21 +76,31 @@ Button {
         radius: 2
     }
 
-    // The selection bar, and the tip above the button; created only while
-    // needed, since most buttons are never selected and never show a tip.
+    // The keyboard focus frame, the selection bar and the tip above the
+    // button; created only while needed, since most buttons are never
+    // focused from the keyboard, selected or given a tip.
     Loader {
-        active: control.kselected || control.hovered && control.ktip !== ""
+        active: control.kselected || control.hovered && control.ktip !== "" || control.visualFocus
         // Qt 6.4 cannot create a Bound component through a Loader or createObject
         // ("Cannot instantiate bound component outside its creation context"), so
         // this document cannot say pragma ComponentBehavior: Bound, and qmllint
         // counts the ids of the enclosing document as unqualified here.
         // qmllint disable unqualified
         sourceComponent: Rectangle {
-            y: control.height - 4
             width: control.width
-            height: 4
-            color: "#18AAE2"
-            visible: control.kselected
+            height: control.height
+            color: "#00000000"
+            radius: control.kborderRadius
+            border.width: control.visualFocus ? 2 : 0
+            border.color: KTheme.color_primary_light_3
+
+            Rectangle {
+                y: control.height - 4
+                width: control.width
+                height: 4
+                color: "#18AAE2"
+                visible: control.kselected
+            }
 
             ToolTip {
                 parent: control

@@ -24,9 +24,24 @@ Rectangle {
     width: 100
     height: 30
     color: _kbgcolor
-    border.width: kborderWidth
-    border.color: _kbocolor
+    // The border doubles as the keyboard focus frame. A mouse click gives
+    // no focus, so only Tab (or code) ever shows it.
+    border.width: activeFocus ? Math.max(kborderWidth, 2) : kborderWidth
+    border.color: activeFocus ? KTheme.color_primary_light_3 : _kbocolor
     radius: kborderRadius
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: control.clicked()
+    // Space and Return emit what a click emits.
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            control.clicked()
+        }
+    }
 
     // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
     // border colours leaves the border as it is. Runs on the triggers below

@@ -10,9 +10,12 @@ CheckBox {
     indicator: Rectangle {
         implicitWidth: 20
         implicitHeight: 20
-        x: control.leftPadding
+        // Mirrored, the box stands at the right, before right-to-left text.
+        x: control.mirrored ? control.width - width - control.rightPadding : control.leftPadding
         y: control.height / 2 - height / 2
         radius: 3
+        // Tinted while focused from the keyboard: no border pen to make.
+        color: control.visualFocus ? KTheme.color_primary_light_3 : "#ffffff"
 
         // Only the checked state is drawn; a partial check shows as unchecked.
         Rectangle {
@@ -31,7 +34,8 @@ CheckBox {
         text: control.text
         font: control.font
         verticalAlignment: Text.AlignVCenter
-        leftPadding: control.indicator.width + control.spacing
+        leftPadding: control.mirrored ? 0 : control.indicator.width + control.spacing
+        rightPadding: control.mirrored ? control.indicator.width + control.spacing : 0
         opacity: control.enabled ? 1.0 : 0.3
     }
 }

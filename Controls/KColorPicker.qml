@@ -18,6 +18,10 @@ Item {
 
     // The pop-up, once made (see _kopen).
     property Popup _kpopup: null
+    // What a screen reader says for the drop-down button: an input row's
+    // name and tip, else the colour itself.
+    property string _kname: ""
+    property string _kdescription: ""
 
     // The pop-up and its forty swatches are made on first opening: most
     // pickers in a panel are never opened. It then joins the picker's data
@@ -56,6 +60,8 @@ Item {
         height: picker.height
         iconSource: "qrc:/Controls/Icons/menu-down.svg"
         onClicked: picker._kopen()
+        Accessible.name: picker._kname !== "" ? picker._kname : String(picker.kcolor)
+        Accessible.description: picker._kdescription
     }
 
     // Qt 6.4 cannot create a Bound component through a Loader or createObject

@@ -31,7 +31,8 @@ ComboBox {
     }
 
     background: Rectangle {
-        color: control.hovered ? "#373737" : "#272727"
+        // Keyboard focus tints the face; no border pen to make.
+        color: control.visualFocus ? KTheme.color_primary_dark_5 : control.hovered ? "#373737" : "#272727"
     }
 
     contentItem: Text {
@@ -90,6 +91,9 @@ ComboBox {
         width: control.width
         height: control.height
         highlighted: control.highlightedIndex === index
+        // The entry as the row's text, as the stock box gives it: read by
+        // screen readers and by code; the content below draws it.
+        text: control._kentryText(row)
 
         background: Rectangle {
             color: row.highlighted ? "#48484f" : "#2f2f37"
@@ -103,8 +107,7 @@ ComboBox {
         }
 
         contentItem: Text {
-            // The entries of an array are not roles of the row's model, so read them from modelData.
-            text: control._kentryText(row)
+            text: row.text
             font: control.font
             color: "#ffffff"
             verticalAlignment: Text.AlignVCenter

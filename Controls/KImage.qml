@@ -18,6 +18,11 @@ Button {
     icon.width: width
     icon.height: height
     icon.color: color
+    // A picture, not a button: no Tab stop, and read as a graphic.
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Graphic
+    // Qt 6.4's button puts its own role here when accessibility comes on.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.Graphic) Accessible.role = Accessible.Graphic
 
     background: Rectangle {
         implicitWidth: control.width

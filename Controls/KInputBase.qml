@@ -24,6 +24,13 @@ Item {
 
     // The name cell's tooltip, once made (see _kmakeOnNeed).
     property ToolTip _ktipPopup: null
+    // Under layout mirroring the name cell stands at the right and the
+    // editor at the left. Read off the name text, which mirrors its
+    // alignment, so no attached object is made per row.
+    readonly property bool _kmirrored: nameText.effectiveHorizontalAlignment === Text.AlignRight
+    // What a screen reader says after the editor's name (kname): the tip,
+    // led by the failure word while the entry breaks the rule.
+    readonly property string _kaccessibleDescription: krule_isInputValid ? ktip : qsTrId("Fail") + " " + ktip
 
     // ---- Shared by the derived inputs ---------------------------------
 
@@ -84,6 +91,13 @@ Item {
         return qsTrId("ValueRange") + " " + range
     }
 
+    // Puts the row's description back on an editor whose toolkit type
+    // wrote its own there.
+    function _kkeepDescription(editor) {
+        if (editor.Accessible.description !== _kaccessibleDescription)
+            editor.Accessible.description = Qt.binding(function() { return root._kaccessibleDescription })
+    }
+
     // Appends a rule's explanation to the tip; run once, on completion.
     function _kexplainRule(sentence) {
         if (sentence !== "")
@@ -112,13 +126,14 @@ Item {
     Rectangle {
         id: panelName
 
+        x: root._kmirrored ? root.width - width : 0
         width: 100
         height: root.height
         color: KTheme.fill_color_5
 
         KText {
             id: nameText
-            x: root.knameMargin
+            x: root._kmirrored ? panelName.width - root.knameMargin - width : root.knameMargin
             anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
         }
@@ -167,7 +182,7 @@ Item {
 
     Item {
         id: panelValueLoader
-        x: panelName.width + root.kpanelNameSpacing
+        x: root._kmirrored ? panelName.x - root.kpanelNameSpacing - width : panelName.width + root.kpanelNameSpacing
         width: 100
         height: root.height
     }

@@ -36,10 +36,12 @@ KInputBase {
         CheckBox {
             id: check
 
-            x: root.kvalueMargin
+            x: root._kmirrored ? cell.width - root.kvalueMargin - width : root.kvalueMargin
             y: 0
             enabled: !root.kreadonly
             text: ""
+            Accessible.name: root.kname
+            Accessible.description: root._kaccessibleDescription
 
             // Refreshing from kvalue writes the same value back: no change.
             onCheckedChanged: root.kvalue = checked
@@ -51,8 +53,9 @@ KInputBase {
                 implicitWidth: 16
                 implicitHeight: 16
                 radius: 2
-                border.width: check.checked ? 0 : 1
-                border.color: KTheme.text_color
+                // The border doubles as the keyboard focus frame.
+                border.width: check.visualFocus ? 2 : check.checked ? 0 : 1
+                border.color: check.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                 color: check.checked ? "#4087F0" : "#00000000"
 
                 // Centred without anchors, one object less a row; both

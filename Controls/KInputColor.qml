@@ -25,5 +25,7 @@ KInputBase {
         id: picker
         width: parent.width
         height: parent.height
+        _kname: root.kname
+        _kdescription: root._kaccessibleDescription
     }
 }

@@ -71,6 +71,8 @@ KInputBase {
         textRole: "name"
         model: root.koptions
         rightPadding: 8
+        Accessible.name: root.kname
+        Accessible.description: root._kaccessibleDescription
 
         // A choice by the user, by click or keyboard; setting the index
         // from kvalue is none, so the refresh never writes back.
@@ -91,8 +93,9 @@ KInputBase {
             elide: Text.ElideRight
         }
 
+        // Keyboard focus takes the theme's focused input colour.
         background: Rectangle {
-            color: KTheme.input_colors4[!box.enabled ? 3 : box.hovered ? 1 : 0]
+            color: KTheme.input_colors4[!box.enabled ? 3 : box.visualFocus ? 2 : box.hovered ? 1 : 0]
         }
 
         indicator: Image {
@@ -110,10 +113,12 @@ KInputBase {
 
             width: box.width
             height: box.height
+            // The entry as the row's text, as the stock box gives it.
+            text: root._koptionText(entry.modelData, entry.index)
             contentItem: KText {
                 width: box.width
                 leftPadding: 6
-                text: root._koptionText(entry.modelData, entry.index)
+                text: entry.text
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }

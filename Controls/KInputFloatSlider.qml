@@ -45,6 +45,8 @@ KInputBase {
             height: parent.height
             stepSize: 1
             onMoved: root.kvalue = value
+            Accessible.name: root.kname
+            Accessible.description: root._kaccessibleDescription
         }
 
         Text {

@@ -21,7 +21,8 @@ Item {
             implicitWidth: 20
             implicitHeight: 20
             radius: 3
-            color: "white"
+            // Tinted while focused from the keyboard: no border pen to make.
+            color: box.visualFocus ? KTheme.color_primary_light_3 : "white"
 
             Rectangle {
                 x: 4

@@ -28,14 +28,18 @@ Row {
                  : control.kview && Array.isArray(control.kview.model)
                  ? control.kview._kselectRevision >= 0 && control.kview._kflagOf(index) // qmllint disable unqualified
                  : Boolean(model.edit_select) // qmllint disable unqualified
+        // Read by the row number it stands beside. Named when first focused:
+        // the attached object would cost every row, and most rows never are.
+        onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
         indicator: Rectangle {
             x: box.leftPadding
             y: box.topPadding + (box.availableHeight - height) / 2
             implicitWidth: 16
             implicitHeight: 16
             radius: 2
-            border.width: box.checked ? 0 : 1
-            border.color: KTheme.text_color
+            // The border doubles as the keyboard focus frame.
+            border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
+            border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
             color: box.checked ? KTheme.color_primary : KTheme.color_transparent
 
             // As large as the box, so it stands at the box's centre; loaded
@@ -52,10 +56,13 @@ Row {
         // `model` the flag of an array's row would go to its copy, and the
         // engine would then keep taking that way for every list's rows.
         onToggled: {
-            if (typeof index === "number" && control.kview) // qmllint disable unqualified
+            if (typeof index === "number" && control.kview) { // qmllint disable unqualified
                 control.kview.updateSelect(index, checked) // qmllint disable unqualified
-            else
-                checked = false
+                return
+            }
+            if (typeof index === "number") // qmllint disable unqualified
+                console.warn("KListCellSelect: kview is not set, so the click writes no flag")
+            checked = false
         }
     }
 

@@ -222,6 +222,9 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
+            // The table's header is a list view without rows: no list to read there.
+            Accessible.role: Accessible.List
+            Accessible.ignored: root._kselectView !== root
             // Rows scrolled under a still pointer take over its hover.
             onContentYChanged: rowPointer.follow()
 
@@ -310,8 +313,9 @@ Rectangle {
                     implicitWidth: 16
                     implicitHeight: 16
                     radius: 2
-                    border.width: box.checked ? 0 : 1
-                    border.color: KTheme.text_color
+                    // The border doubles as the keyboard focus frame.
+                    border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
+                    border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
 
                     // As large as the box, so it stands at the box's centre; loaded

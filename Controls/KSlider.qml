@@ -9,6 +9,9 @@ Slider {
     property color kcolor2: "#505050"
 
     snapMode: Slider.SnapAlways
+    // The stock slider's width where none is given; the styles' own
+    // implicit sizes leave too little to drag.
+    implicitWidth: 200
 
     background: Rectangle {
         x: control.leftPadding
@@ -31,6 +34,7 @@ Slider {
         y: control.topPadding + (control.availableHeight - height) / 2
         implicitWidth: 10
         implicitHeight: 20
-        color: control.pressed ? "#18AAE2" : "#f0f0f0"
+        // Tinted while focused from the keyboard: no border pen to make.
+        color: control.pressed ? "#18AAE2" : control.visualFocus ? KTheme.color_primary_light_3 : "#f0f0f0"
     }
 }

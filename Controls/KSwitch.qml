@@ -18,8 +18,9 @@ Switch {
         y: (control.height - height) / 2
         radius: 8
         color: control.checked ? "#18aae2" : "#909090"
-        border.width: 1
-        border.color: color
+        // The track's own border is the keyboard focus frame.
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? KTheme.color_primary_light_3 : color
 
         Rectangle {
             width: control.cfg_height

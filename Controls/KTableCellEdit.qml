@@ -24,22 +24,39 @@ KTableCellBase {
                 required property var modelData
                 required property int index
 
+                // What a click does; Space, Return and a screen reader's
+                // press do the same.
+                function activate() {
+                    // row is the table's context property for the cell.
+                    if (control.kview && typeof row === "number") // qmllint disable unqualified
+                        control.kview.kcurrentRow = row // qmllint disable unqualified
+                    control.clicked(link.index)
+                }
+
                 text: modelData
                 // A link without a colour of its own keeps the text colour.
                 color: control.keditColors && index < control.keditColors.length
                        ? control.keditColors[index] : KTheme.text_color
+                // Underlined while focused from the keyboard; a click gives no focus.
+                font.underline: activeFocus
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                Accessible.focusable: true
+                Accessible.onPressAction: activate()
+                Keys.onPressed: function(event) {
+                    if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        event.accepted = true
+                        link.activate()
+                    }
+                }
 
                 MouseArea {
                     width: parent.width
                     height: parent.height
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        // row is the table's context property for the cell.
-                        if (control.kview && typeof row === "number") // qmllint disable unqualified
-                            control.kview.kcurrentRow = row // qmllint disable unqualified
-                        control.clicked(link.index)
-                    }
+                    onClicked: link.activate()
                 }
             }
         }

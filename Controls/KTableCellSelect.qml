@@ -22,14 +22,18 @@ KTableCellBase {
             // write. model and row are the context properties the table gives
             // its delegate, which qmllint cannot see.
             checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
+            // Read by the row number it stands beside. Named when first focused:
+            // the attached object would cost every row, and most rows never are.
+            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
                 implicitWidth: 16
                 implicitHeight: 16
                 radius: 2
-                border.width: box.checked ? 0 : 1
-                border.color: KTheme.text_color
+                // The border doubles as the keyboard focus frame.
+                border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
+                border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                 color: box.checked ? "#4087F0" : "#00000000"
 
                 // As large as the box, so it stands at the box's centre; loaded
@@ -44,6 +48,16 @@ KTableCellBase {
             }
             onToggled: {
                 if (typeof row !== "number" || !control.kview) { // qmllint disable unqualified
+                    if (typeof row === "number") // qmllint disable unqualified
+                        console.warn("KTableCellSelect: kview is not set, so the click writes no flag")
+                    checked = false
+                    return
+                }
+                // Into a model without the role the flag would go to a stray
+                // property of the cell's model object, and the engine would
+                // then write every table's flags that way.
+                if (!("edit_select" in model)) { // qmllint disable unqualified
+                    console.warn("KTableCellSelect: the table's model has no edit_select role, so the click writes no flag")
                     checked = false
                     return
                 }

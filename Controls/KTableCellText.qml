@@ -7,6 +7,10 @@ KTableCellBase {
     property alias ktext: label.text
     property alias ktextColor: label.color
 
+    // A text cell is read as a table cell holding its text.
+    Accessible.role: Accessible.Cell
+    Accessible.name: ktext
+
     kcell: KText {
         id: label
         x: control.kview ? control.kview.kmargin : 0

@@ -22,6 +22,8 @@ Item {
 
         // a and b are two values; an entry with `decl` names objects it
         // declares instead. `shown` is the part that must show the value.
+        // Left out, since no owner can set them: the read-only `pressed`, the
+        // slots `kpanelValueLoader` and `kcontentLoader`, and `ksection`.
         function aliasRows() {
             var button = [
                 { p: "kborderWidth", a: 3, b: 5, shown: "background.border.width" },

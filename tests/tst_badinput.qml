@@ -1,3 +1,4 @@
+// styles: Basic Fusion
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -26,6 +27,20 @@ Item {
         }
     }
     Component { id: tableSelectComponent; KTableCellSelect {} }
+    // Cells in a view's delegate, but with no kview.
+    Component {
+        id: plainListComponent
+        ListView {
+            width: 200
+            height: 100
+            model: listRows
+            delegate: KListCellSelect {}
+        }
+    }
+    ListModel {
+        id: listRows
+        ListElement { edit_select: false }
+    }
     Component { id: tableTextComponent; KTableCellText { ktext: "x" } }
     Component { id: tableComponent; KTableView { width: 300; height: 200 } }
     Component { id: imageButtonComponent; KButtonImage {} }
@@ -48,6 +63,8 @@ Item {
 
         function init() {
             failOnWarning(/.?/)
+            // Away from where the rows' controls stand: a hover would warn again.
+            mouseMove(root, root.width - 1, root.height - 1)
         }
 
         function make(component, props) {
@@ -197,6 +214,16 @@ Item {
                       compare(box.checked, false)
                       clickBox(box)
                       compare(box.checked, false, "nothing selected")
+                  } },
+                { tag: "KListCellSelect without kview",
+                  warns: [/^KListCellSelect: kview is not set, so the click writes no flag$/],
+                  run: function () {
+                      var list = make(plainListComponent)
+                      waitForRendering(list)
+                      var box = boxIn(list.itemAtIndex(0))
+                      clickBox(box)
+                      compare(box.checked, false)
+                      compare(listRows.get(0).edit_select, false)
                   } },
                 { tag: "KListCellEdit outside a view",
                   warns: [/^KListCellEdit: index is not defined: used outside a list view's delegate, krow is -1$/],

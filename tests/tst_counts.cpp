@@ -23,7 +23,10 @@ struct Budget
 };
 
 // Our side's objects and items per instance after the first frame; the same
-// on Qt 6.4 and 6.8.
+// on Qt 6.4 and 6.8. The input rows' editors carry one attached Accessible
+// object each (the row's name and tip for screen readers), the list and the
+// table one for their role and the table one per text cell (a cell read by
+// its text): objects a reader needs in the tree before anything is focused.
 const Budget kBudgets[] = {
     {"KButton", 9, 5},
     {"KButtonSvg", 12, 5},
@@ -32,11 +35,11 @@ const Budget kBudgets[] = {
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
     {"KComboBox", 23, 10},
-    {"KInputFloat", 16, 9},
-    {"KInputString", 16, 9},
-    {"KInputBool", 19.01, 11},
-    {"KListView", 357, 257},
-    {"KTableView", 442, 265},
+    {"KInputFloat", 17, 9},
+    {"KInputString", 17, 9},
+    {"KInputBool", 20.01, 11},
+    {"KListView", 358, 257},
+    {"KTableView", 494, 265},
 };
 
 } // namespace

@@ -5,8 +5,9 @@ import Korel 1.0
 import KorelDemo 1.0
 
 // Clicks on the select cells of every kind of list, in one engine, the
-// JavaScript array first: a write that goes astray on one kind must not
-// carry over to the lists after it. A file of its own, so that this engine
+// JavaScript array first, and of a table whose model lacks the flag's role
+// before one that has it: a write that goes astray on one kind must not
+// carry over to the views after it. A file of its own, so that this engine
 // has seen no select click before.
 Item {
     id: root
@@ -34,6 +35,25 @@ Item {
     Component {
         id: listModelComponent
         ListModel {}
+    }
+    Component {
+        id: tableComponent
+        KTableView {
+            id: table
+            width: 300
+            height: 200
+            kselectEnable: true
+            kcolumnNameArray: [""]
+            kcolumnWidthArray: [1]
+            delegate: KTableCellSelect { kview: table }
+        }
+    }
+    Component {
+        id: tableModelComponent
+        DemoTableModel {
+            rows: 3
+            columns: 1
+        }
     }
     Component {
         id: rowObjectComponent
@@ -90,6 +110,26 @@ Item {
         }
         function rowY(view, i) {
             return view.kheaderHeight + i * view.krowHeight + view.krowHeight / 2
+        }
+
+        function test_tableWithoutTheRole() {
+            var plain = createTemporaryObject(listModelComponent, root)
+            plain.append({ name: "a" })
+            var first = createTemporaryObject(tableComponent, root, { model: plain })
+            waitForRendering(first)
+            ignoreWarning(/^KTableCellSelect: the table's model has no edit_select role, so the click writes no flag$/)
+            mouseMove(first, 30, rowY(first, 0))
+            mouseClick(first, 30, rowY(first, 0))
+            compare(plain.get(0).edit_select, undefined, "nothing written")
+            first.destroy()
+
+            var model = createTemporaryObject(tableModelComponent, root)
+            var table = createTemporaryObject(tableComponent, root, { model: model })
+            waitForRendering(table)
+            mouseMove(table, 30, rowY(table, 1))
+            mouseClick(table, 30, rowY(table, 1))
+            compare(model.data(model.index(1, 0)), true, "the next table's click wrote its flag")
+            compare(table.kselectRows, 1)
         }
 
         // In this order: the array's clicks come first in the engine.
