@@ -85,8 +85,11 @@ KInputBase {
             root.kvalue = root.ktextRole === "" ? index : option.value
         }
 
+        // Mirrored, the text keeps its margin from the right and the arrow
+        // stands at the left.
         contentItem: KText {
-            leftPadding: root.kvalueMargin
+            leftPadding: box.mirrored ? 0 : root.kvalueMargin
+            rightPadding: box.mirrored ? root.kvalueMargin : 0
             text: box.currentIndex < 0 ? "" : box.displayText
             color: root._ktextColor(box)
             verticalAlignment: Text.AlignVCenter
@@ -99,7 +102,7 @@ KInputBase {
         }
 
         indicator: Image {
-            x: box.width - width - box.rightPadding
+            x: box.mirrored ? box.rightPadding : box.width - width - box.rightPadding
             y: box.topPadding + (box.availableHeight - height) / 2
             source: "qrc:/Controls/Icons/menu-down.svg"
         }

@@ -57,6 +57,9 @@ Item {
     Component { id: mirroredTabs; KTab { width: 400; knames: ["One", "Two"]; LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true } }
     Component { id: plainTabs; KTab { width: 400; knames: ["One", "Two"] } }
 
+    Component { id: mirroredEnum; KInputEnum { kname: "Mode"; koptions: [{ name: "A", value: 0 }]; LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true } }
+    Component { id: plainEnum; KInputEnum { kname: "Mode"; koptions: [{ name: "A", value: 0 }] } }
+
     Component { id: unsizedSlider; KSlider { from: 0; to: 100 } }
     Component { id: sizedSlider; KSlider { width: 120; from: 0; to: 100 } }
     Component { id: inputSlider; KInputFloatSlider { kmax: 100 } }
@@ -153,6 +156,8 @@ Item {
                   at: function(c) { return c.indicator.x },
                   plainX: function(c) { return c.leftPadding },
                   mirroredX: function(c) { return c.width - c.indicator.width - c.rightPadding } },
+                { tag: "enumeration, arrow", mirrored: mirroredEnum, plain: plainEnum,
+                  at: function(r) { return r.kpanelValueLoader.children[0].indicator.x }, plainX: 100 - 24 - 8, mirroredX: 8 },
                 { tag: "tabs, first tab", mirrored: mirroredTabs, plain: plainTabs,
                   at: function(t) { return t.children[0].itemAtIndex(0).mapToItem(t, 0, 0).x },
                   plainX: 4, mirroredX: 400 - 4 - 100 },

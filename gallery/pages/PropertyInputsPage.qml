@@ -95,6 +95,9 @@ Item {
         x: page.margin
         y: page.margin
         spacing: 40
+        // Right to left, as a user of Arabic or Hebrew sees the panel.
+        LayoutMirroring.enabled: keyboardSwitch.checked
+        LayoutMirroring.childrenInherit: true
 
         Column {
             spacing: 10
@@ -104,6 +107,24 @@ Item {
                 text: "Name column on the left, editor on the right, and what kvalue holds now.\n"
                     + "Numbers are stored when editing finishes (Return or leaving the field); text on\n"
                     + "every keystroke. Hover a name for its tip; a red frame marks a broken rule."
+            }
+            Row {
+                spacing: 10
+                KSwitch {
+                    id: keyboardSwitch
+                    // Hands the focus to the first row as Tab would, so its frame shows.
+                    onToggled: if (checked) nameInput.kpanelValueLoader.children[0].forceActiveFocus(Qt.TabFocusReason)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Keyboard and mirroring"
+                    color: KTheme.text_color
+                }
+            }
+            Caption {
+                visible: keyboardSwitch.checked
+                text: "Mirrored: names on the right, editors on the left. Tab and Shift+Tab move row by row;\n"
+                    + "Space checks a box or presses a button, Return too on text buttons and links."
             }
 
             Panel {
