@@ -32,6 +32,7 @@ Column {
     KCheckBox { objectName: "check"; text: "Snap" }
     KSwitch { objectName: "switch"; Accessible.name: "Power" }
     KSlider { objectName: "slider"; Accessible.name: "Volume" }
+    KSliderRange { objectName: "range"; Accessible.name: "Band" }
     KComboBox { objectName: "combo"; model: [{ name: "One" }, { name: "Two" }] }
     KTextBox { objectName: "textBox"; Accessible.name: "Search" }
     KInputInt { objectName: "inputInt"; kname: "Count"; ktip: "Items"; krule_rangeType: 1; krule_rangeMin: 1 }
@@ -93,6 +94,7 @@ private slots:
     void inputRowEditors_data();
     void inputRowEditors();
     void imageIsAGraphicWithoutFocus();
+    void comboBoxRowsCarryTheirEntry_data();
     void comboBoxRowsCarryTheirEntry();
     void listAndTable();
     void cleanupTestCase();
@@ -188,6 +190,7 @@ void TestAccessibility::roleAndName_data()
     // Qt reads a switch as a check box.
     QTest::newRow("KSwitch: the owner's name") << "switch" << int(QAccessible::CheckBox) << "Power";
     QTest::newRow("KSlider: the owner's name") << "slider" << int(QAccessible::Slider) << "Volume";
+    QTest::newRow("KSliderRange: the owner's name") << "range" << int(QAccessible::Slider) << "Band";
     QTest::newRow("KComboBox: its current entry") << "combo" << int(QAccessible::ComboBox) << "One";
     QTest::newRow("KTextBox: the owner's name") << "textBox" << int(QAccessible::EditableText) << "Search";
     QTest::newRow("KColorPicker: its colour") << "picker" << int(QAccessible::Button) << "#ff0000";
@@ -280,11 +283,26 @@ void TestAccessibility::imageIsAGraphicWithoutFocus()
     QVERIFY(!under(image).isEmpty());
 }
 
+void TestAccessibility::comboBoxRowsCarryTheirEntry_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("KComboBox") << "combo" << 1 << "Two";
+    QTest::newRow("KInputEnum") << "inputEnum" << 0 << "A";
+}
+
 // The drop-down rows are list items named by their entry, and carry it as text.
 void TestAccessibility::comboBoxRowsCarryTheirEntry()
 {
-    QQuickItem *combo = item("combo");
+    QFETCH(QString, object);
+    QFETCH(int, row);
+    QFETCH(QString, entry);
+
+    QQuickItem *combo = item(qPrintable(object));
     QVERIFY(combo);
+    if (QQuickItem *cell = combo->property("kpanelValueLoader").value<QQuickItem *>())
+        combo = cell->childItems().first();
     QObject *popup = combo->property("popup").value<QObject *>();
     QVERIFY(popup);
     QMetaObject::invokeMethod(popup, "open");
@@ -292,16 +310,19 @@ void TestAccessibility::comboBoxRowsCarryTheirEntry()
 
     QQuickItem *list = popup->property("contentItem").value<QQuickItem *>();
     QVERIFY(list);
-    QTRY_VERIFY(list->property("count").toInt() == 2);
+    // The enumeration input's list sits in a column.
+    if (!list->property("count").isValid())
+        list = list->childItems().first();
     // The drop-down grows to its rows over a few layout passes.
-    QQuickItem *second = nullptr;
-    QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, second), Q_ARG(int, 1)), second));
-    QCOMPARE(second->property("text").toString(), QStringLiteral("Two"));
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(second);
+    QQuickItem *delegate = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, row)), delegate));
+    QCOMPARE(delegate->property("text").toString(), entry);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(delegate);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ListItem);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Two"));
+    QCOMPARE(iface->text(QAccessible::Name), entry);
     QMetaObject::invokeMethod(popup, "close");
+    QTRY_VERIFY(!popup->property("visible").toBool());
 }
 
 // The list is a list, the table a table of text cells; select boxes take
