@@ -28,16 +28,16 @@ struct Budget
 // table one for their role and the table one per text cell (a cell read by
 // its text): objects a reader needs in the tree before anything is focused.
 const Budget kBudgets[] = {
-    {"KButton", 9, 5},
-    {"KButtonSvg", 12, 5},
+    {"KButton", 7, 4},
+    {"KButtonSvg", 10, 4},
     {"KTextBox", 5, 3},
     {"KCheckBox", 4, 4},
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
-    {"KComboBox", 23, 10},
-    {"KInputFloat", 17, 9},
-    {"KInputString", 17, 9},
-    {"KInputBool", 20.01, 11},
+    {"KComboBox", 13, 5},
+    {"KInputFloat", 12, 8},
+    {"KInputString", 12, 8},
+    {"KInputBool", 15.01, 10},
     {"KListView", 358, 257},
     {"KTableView", 494, 265},
 };
