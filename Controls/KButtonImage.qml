@@ -15,6 +15,10 @@ Rectangle {
     property bool kselected: false
     property string ktip: ""
     property var ktag
+    // The selection bar and the tip (hidden while selected) come from the
+    // theme's shared component, made the first time they are needed.
+    property Item _kdecoration: null
+    readonly property bool _kneedsDecoration: kselected || hovered && ktip !== ""
 
     signal clicked()
 
@@ -51,6 +55,11 @@ Rectangle {
         border.width = activeFocus ? 2 : 0
     }
 
+    on_KneedsDecorationChanged: {
+        if (_kneedsDecoration && !_kdecoration)
+            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, kfocusFrame: false, khideTipWhileSelected: true })
+    }
+
     Image {
         id: image
         anchors.centerIn: parent
@@ -63,39 +72,5 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: control.clicked()
-    }
-
-    // The selection bar, and the tip above the button; created only while
-    // needed, since most buttons are never selected and never show a tip.
-    Loader {
-        active: control.kselected || control.hovered && control.ktip !== ""
-        // Qt 6.4 cannot create a Bound component through a Loader or createObject
-        // ("Cannot instantiate bound component outside its creation context"), so
-        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
-        // counts the ids of the enclosing document as unqualified here.
-        // qmllint disable unqualified
-        sourceComponent: Rectangle {
-            y: control.height - 4
-            width: control.width
-            height: 4
-            color: "#18AAE2"
-            visible: control.kselected
-
-            ToolTip {
-                id: tip
-                parent: control
-                text: control.ktip
-                visible: control.ktip !== "" && control.hovered && !control.kselected
-                contentItem: KText {
-                    text: tip.text
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
-            }
-        }
-        // qmllint enable unqualified
     }
 }

@@ -123,15 +123,16 @@ Item {
             ktip = ktip + " " + sentence
     }
 
-    // Made when first wanted, since most rows never show them: the tip once
-    // there is a tip text or an invalid entry, the red border of the frame
+    // Made when first wanted, since most rows never show them: the tip and
+    // the name cell's hover area (the theme's) once there is a tip text or an invalid entry, the red border of the frame
     // (a pen object of its own) once the entry is invalid. The tip then
     // joins the name cell's data as if declared there.
     function _kmakeOnNeed() {
         if (!krule_isInputValid)
             invalidFrame.border.color = "#ff0000"
         if (_ktipPopup === null && (ktip !== "" || !krule_isInputValid)) {
-            _ktipPopup = tipComponent.createObject(panelName)
+            // createObject() is typed QObject; the theme's hover area has the tip.
+            _ktipPopup = KTheme._kinputTip.createObject(panelName, { krow: root }).ktipPopup // qmllint disable missing-property
             panelName.data.push(_ktipPopup)
         }
     }
@@ -153,50 +154,10 @@ Item {
         KText {
             id: nameText
             x: root._kmirrored ? panelName.width - root.knameMargin - width : root.knameMargin
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred as anchors would, whole pixels, without an anchors object per row.
+            y: Math.round((panelName.height - height) / 2)
             verticalAlignment: Text.AlignVCenter
         }
-
-        MouseArea {
-            id: hoverArea
-            width: panelName.width
-            height: panelName.height
-            hoverEnabled: root.ktip !== ""
-            acceptedButtons: Qt.NoButton // only watches the pointer
-        }
-
-        // Qt 6.4 cannot create a Bound component through a Loader or createObject
-        // ("Cannot instantiate bound component outside its creation context"), so
-        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
-        // counts the ids of the enclosing document as unqualified here.
-        // qmllint disable unqualified
-        Component {
-            id: tipComponent
-
-            ToolTip {
-                id: tip
-                text: root.ktip
-                // Driven by the binding alone: an invalid entry keeps its tip
-                // open while the user clicks or types elsewhere to fix it.
-                // Only a row that is shown in a window opens it: a hidden
-                // row's tip would float over other content, and one asked to
-                // open before the row reaches its window would never open.
-                visible: text !== "" && (hoverArea.containsMouse
-                                         || !root.krule_isInputValid && root.visible && root.Window.window !== null)
-                closePolicy: Popup.NoAutoClose
-
-                contentItem: KText {
-                    text: tip.text
-                    color: KTheme.text_color
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
-            }
-        }
-        // qmllint enable unqualified
     }
 
     Item {

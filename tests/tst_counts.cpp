@@ -25,16 +25,16 @@ struct Budget
 // Our side's objects and items per instance after the first frame; the same
 // on Qt 6.4 and 6.8.
 const Budget kBudgets[] = {
-    {"KButton", 9, 5},
-    {"KButtonSvg", 12, 5},
+    {"KButton", 7, 4},
+    {"KButtonSvg", 10, 4},
     {"KTextBox", 5, 3},
     {"KCheckBox", 4, 4},
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
-    {"KComboBox", 23, 10},
-    {"KInputFloat", 16, 9},
-    {"KInputString", 16, 9},
-    {"KInputBool", 19.01, 11},
+    {"KComboBox", 13, 5},
+    {"KInputFloat", 12, 8},
+    {"KInputString", 12, 8},
+    {"KInputBool", 15.01, 10},
     {"KListView", 357, 257},
     {"KTableView", 442, 265},
 };

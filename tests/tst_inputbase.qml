@@ -158,7 +158,9 @@ Item {
 
         function test_emptyTipNeverShows() {
             var row = make()
-            compare(hoverAreaOf(row).hoverEnabled, false)
+            // No tip text: the name cell watches no hover (it may have no hover area yet).
+            var area = hoverAreaOf(row)
+            verify(!area || !area.hoverEnabled)
             row.krule_isInputValid = false
             mouseMove(row, 50, 16)
             compare(tipOf(row).visible, false)

@@ -16,7 +16,8 @@
 // The test fails when such a member has no entry (or no anchor in the HTML
 // page) in the reference, when the reference documents a member or a type
 // that the engine does not have, or when a documented method or signal
-// names other parameters than the document declares.
+// names other parameters than the document declares. Every type page must
+// also show its picture (docs/images, from the gallery's --type-shots).
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ private slots:
     void initTestCase();
     void everyMemberIsDocumented();
     void everyDocumentedMemberExists();
+    void everyTypePageShowsThePicture();
 
 private:
     void collect(QObject *object, const QStringList &korelTypes);
@@ -70,6 +72,7 @@ private:
     Reference m_engineMembers;
     Reference m_documented;
     QStringList m_types;
+    QMap<QString, QString> m_pages; // type page by type
     QString m_html;
 };
 
@@ -127,6 +130,7 @@ void TestReference::initTestCase()
             if (xml.name() == QLatin1String("qmlclass")) {
                 type = a.value("name").toString();
                 m_documented[type];
+                m_pages[type] = href;
             } else if (xml.name() == QLatin1String("qmlproperty") && !type.isEmpty()) {
                 m_documented[type][a.value("name").toString()] = {QStringLiteral("property"), {}, };
             } else if (xml.name() == QLatin1String("function") && !type.isEmpty()) {
@@ -219,6 +223,20 @@ void TestReference::everyDocumentedMemberExists()
                 stale << t.key() + '.' + m.key();
     }
     QVERIFY2(stale.isEmpty(), qPrintable("documented but not in the module: " + stale.join("; ")));
+}
+
+void TestReference::everyTypePageShowsThePicture()
+{
+    static const QRegularExpression image(QStringLiteral("<img src=\"(images/[^\"]+)\""));
+    QStringList without;
+    for (auto page = m_pages.cbegin(); page != m_pages.cend(); ++page) {
+        QFile file(m_html + '/' + page.value());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QRegularExpressionMatch m = image.match(QString::fromUtf8(file.readAll()));
+        if (!m.hasMatch() || !QFile::exists(m_html + '/' + m.captured(1)))
+            without << page.key();
+    }
+    QVERIFY2(without.isEmpty(), qPrintable("type pages without their picture: " + without.join(", ")));
 }
 
 // Without QDoc there is no reference to check: tell ctest the test was skipped.
