@@ -35,9 +35,9 @@ const Budget kBudgets[] = {
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
     {"KComboBox", 13, 5},
-    {"KInputFloat", 12, 8},
-    {"KInputString", 12, 8},
-    {"KInputBool", 15.01, 10},
+    {"KInputFloat", 11, 7},
+    {"KInputString", 11, 7},
+    {"KInputBool", 14.01, 9},
     {"KListView", 358, 257},
     {"KTableView", 494, 265},
 };
