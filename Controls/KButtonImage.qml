@@ -37,11 +37,10 @@ Rectangle {
     color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
     activeFocusOnTab: true
 
-    // Named by its tip; one without a tip takes the owner's Accessible.name.
-    Accessible.role: Accessible.Button
-    Accessible.name: ktip
-    Accessible.focusable: true
-    Accessible.onPressAction: control.clicked()
+    // Read as a button by its tip; one without a tip keeps the name its
+    // owner gave. The Accessible object is made once a screen reader is on.
+    property bool _kreader: KTheme._kaccessibilityActive
+    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button, ktip !== "" ? function() { return control.ktip } : null, control.clicked)
     // Space and Return emit what a click emits.
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

@@ -56,16 +56,18 @@ Button {
             _kbocolor = _kfgbgbo.bo[_kstate]
     }
     // An icon-only button is read by its tip; the attached Accessible
-    // object is made only for such a button, and one the owner already
-    // named keeps its name.
+    // object is made only for such a button once a screen reader is on,
+    // and one the owner already named keeps its name.
+    property bool _kreader: KTheme._kaccessibilityActive
     function _knameByTip() {
-        if (text === "" && ktip !== "" && Accessible.name === "")
+        if (_kreader && text === "" && ktip !== "" && Accessible.name === "")
             Accessible.name = Qt.binding(function() { return control.text !== "" ? control.text : control.ktip })
     }
     onHoveredChanged: _ksetState()
     onPressedChanged: _ksetState()
     onEnabledChanged: _ksetState()
     onKtipChanged: _knameByTip()
+    on_KreaderChanged: _knameByTip()
     Component.onCompleted: {
         _ksetState()
         _knameByTip()

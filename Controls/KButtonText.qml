@@ -31,10 +31,10 @@ Rectangle {
     radius: kborderRadius
     activeFocusOnTab: true
 
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.focusable: true
-    Accessible.onPressAction: control.clicked()
+    // Read as a button by its text; the Accessible object is made once a
+    // screen reader is on.
+    property bool _kreader: KTheme._kaccessibilityActive
+    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button, function() { return control.text }, control.clicked)
     // Space and Return emit what a click emits.
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

@@ -93,12 +93,31 @@ Item {
         return qsTrId("ValueRange") + " " + range
     }
 
-    // Puts the row's description back on an editor whose toolkit type
-    // wrote its own there.
+    // The editor a derived input shows, which screen readers read by the
+    // row's name and tip. Its Accessible object is made once a reader is on.
+    property Item _kaccessibleEditor: null
+    property bool _kreader: KTheme._kaccessibilityActive
+    property bool _kexposed: false
+
+    function _kexposeEditor() {
+        if (_kexposed || !_kreader || !_kaccessibleEditor)
+            return
+        _kexposed = true
+        var editor = _kaccessibleEditor
+        KTheme._kexpose(editor, Accessible.NoRole, function() { return root.kname })
+        _kkeepDescription(editor)
+        // Text fields put their placeholder text there when accessibility
+        // comes on; the row's description is what a reader wants.
+        editor.Accessible.descriptionChanged.connect(function() { root._kkeepDescription(editor) })
+    }
+
     function _kkeepDescription(editor) {
         if (editor.Accessible.description !== _kaccessibleDescription)
             editor.Accessible.description = Qt.binding(function() { return root._kaccessibleDescription })
     }
+
+    on_KreaderChanged: _kexposeEditor()
+    on_KaccessibleEditorChanged: _kexposeEditor()
 
     // Appends a rule's explanation to the tip; run once, on completion.
     function _kexplainRule(sentence) {

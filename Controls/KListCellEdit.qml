@@ -52,10 +52,9 @@ Item {
                 // Underlined while focused from the keyboard; a click gives no focus.
                 font.underline: activeFocus
                 activeFocusOnTab: true
-                Accessible.role: Accessible.Link
-                Accessible.name: text
-                Accessible.focusable: true
-                Accessible.onPressAction: activate()
+                // Read as a link; made once a screen reader is on.
+                property bool _kreader: KTheme._kaccessibilityActive
+                on_KreaderChanged: if (_kreader) KTheme._kexpose(link, Accessible.Link, function() { return link.text }, link.activate)
                 Keys.onPressed: function(event) {
                     if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                         event.accepted = true

@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Templates 2.12 as T
 import Qt.labs.platform 1.0
 
 // The one place where the dark theme is written down. Every control binds
@@ -480,5 +481,28 @@ QtObject {
         colorDialog.colorPicker = colorPicker
         colorDialog.color = colorPicker.kcolor
         colorDialog.open()
+    }
+
+    // ---- Screen readers -------------------------------------------------
+    // True once an assistive technology has switched accessibility on. A
+    // template button takes its role only then (Qt gives every control its
+    // role on activation), so its role tells. Controls read this to make
+    // their Accessible objects on first need: most sessions never run a
+    // screen reader, and an Accessible object in every row and cell would
+    // cost them all.
+    readonly property T.AbstractButton _kaccessibilityProbe: T.AbstractButton {}
+    readonly property bool _kaccessibilityActive: _kaccessibilityProbe.Accessible.role !== Accessible.NoRole
+
+    // Gives `item` a role and a name for screen readers: `name` a function
+    // returning the text (kept as a binding), `press` run on a reader's
+    // press. Called once, when accessibility comes on.
+    function _kexpose(item, role, name, press) {
+        var a = item.Accessible
+        if (role !== Accessible.NoRole)
+            a.role = role
+        if (name)
+            a.name = Qt.binding(name)
+        if (press)
+            a.pressAction.connect(press)
     }
 }

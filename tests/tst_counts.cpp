@@ -23,10 +23,7 @@ struct Budget
 };
 
 // Our side's objects and items per instance after the first frame; the same
-// on Qt 6.4 and 6.8. The input rows' editors carry one attached Accessible
-// object each (the row's name and tip for screen readers), the list and the
-// table one for their role and the table one per text cell (a cell read by
-// its text): objects a reader needs in the tree before anything is focused.
+// on Qt 6.4 and 6.8.
 const Budget kBudgets[] = {
     {"KButton", 7, 4},
     {"KButtonSvg", 10, 4},
@@ -38,8 +35,8 @@ const Budget kBudgets[] = {
     {"KInputFloat", 11, 7},
     {"KInputString", 11, 7},
     {"KInputBool", 14.01, 9},
-    {"KListView", 358, 257},
-    {"KTableView", 494, 265},
+    {"KListView", 357, 257},
+    {"KTableView", 442, 265},
 };
 
 } // namespace

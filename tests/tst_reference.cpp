@@ -16,7 +16,9 @@
 // The test fails when such a member has no entry (or no anchor in the HTML
 // page) in the reference, when the reference documents a member or a type
 // that the engine does not have, or when a documented method or signal
-// names other parameters than the document declares.
+// names other parameters than the document declares. Every type page must
+// also show its picture (docs/images, from the gallery's --type-shots) and
+// name the Korel type it is built on.
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,8 @@ private slots:
     void initTestCase();
     void everyMemberIsDocumented();
     void everyDocumentedMemberExists();
+    void everyTypePageShowsThePicture();
+    void everyKorelBaseTypeIsNamed();
 
 private:
     void collect(QObject *object, const QStringList &korelTypes);
@@ -70,6 +74,9 @@ private:
     Reference m_engineMembers;
     Reference m_documented;
     QStringList m_types;
+    QMap<QString, QString> m_pages; // type page by type
+    QMap<QString, QString> m_engineBases; // the Korel type a type is built on, or empty
+    QMap<QString, QString> m_documentedBases;
     QString m_html;
 };
 
@@ -127,6 +134,8 @@ void TestReference::initTestCase()
             if (xml.name() == QLatin1String("qmlclass")) {
                 type = a.value("name").toString();
                 m_documented[type];
+                m_pages[type] = href;
+                m_documentedBases[type] = a.value("qml-base-type").toString().remove(QStringLiteral("Korel::"));
             } else if (xml.name() == QLatin1String("qmlproperty") && !type.isEmpty()) {
                 m_documented[type][a.value("name").toString()] = {QStringLiteral("property"), {}, };
             } else if (xml.name() == QLatin1String("function") && !type.isEmpty()) {
@@ -157,10 +166,13 @@ void TestReference::initTestCase()
 
 void TestReference::collect(QObject *object, const QStringList &korelTypes)
 {
+    const QString own = levelType(object->metaObject());
     for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
         const QString type = levelType(mo);
         if (!korelTypes.contains(type))
             break;
+        if (type != own && m_engineBases.value(own).isEmpty())
+            m_engineBases[own] = type;
         Members &members = m_engineMembers[type];
         QSet<QString> notifiers;
         for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
@@ -219,6 +231,32 @@ void TestReference::everyDocumentedMemberExists()
                 stale << t.key() + '.' + m.key();
     }
     QVERIFY2(stale.isEmpty(), qPrintable("documented but not in the module: " + stale.join("; ")));
+}
+
+void TestReference::everyTypePageShowsThePicture()
+{
+    static const QRegularExpression image(QStringLiteral("<img src=\"(images/[^\"]+)\""));
+    QStringList without;
+    for (auto page = m_pages.cbegin(); page != m_pages.cend(); ++page) {
+        QFile file(m_html + '/' + page.value());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QRegularExpressionMatch m = image.match(QString::fromUtf8(file.readAll()));
+        if (!m.hasMatch() || !QFile::exists(m_html + '/' + m.captured(1)))
+            without << page.key();
+    }
+    QVERIFY2(without.isEmpty(), qPrintable("type pages without their picture: " + without.join(", ")));
+}
+
+// A type built on another Korel type names it with \\inherits; one built on a
+// Qt type names none (its page links the Qt type in its text).
+void TestReference::everyKorelBaseTypeIsNamed()
+{
+    QStringList wrong;
+    for (const QString &type : std::as_const(m_types))
+        if (m_documentedBases.value(type) != m_engineBases.value(type))
+            wrong << QString("%1 documented on \"%2\", built on \"%3\"")
+                         .arg(type, m_documentedBases.value(type), m_engineBases.value(type));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
 // Without QDoc there is no reference to check: tell ctest the test was skipped.
