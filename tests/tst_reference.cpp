@@ -18,7 +18,7 @@
 // that the engine does not have, or when a documented method or signal
 // names other parameters than the document declares. Every type page must
 // also show its picture (docs/images, from the gallery's --type-shots) and
-// name the Korel type it is built on.
+// name the type it is built on.
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ private slots:
     void everyMemberIsDocumented();
     void everyDocumentedMemberExists();
     void everyTypePageShowsThePicture();
-    void everyKorelBaseTypeIsNamed();
+    void everyBaseTypeIsNamed();
 
 private:
     void collect(QObject *object, const QStringList &korelTypes);
@@ -77,6 +77,7 @@ private:
     QMap<QString, QString> m_pages; // type page by type
     QMap<QString, QString> m_engineBases; // the Korel type a type is built on, or empty
     QMap<QString, QString> m_documentedBases;
+    QMap<QString, QString> m_qtBases; // the Qt type under a type's Korel levels
     QString m_html;
 };
 
@@ -169,8 +170,18 @@ void TestReference::collect(QObject *object, const QStringList &korelTypes)
     const QString own = levelType(object->metaObject());
     for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
         const QString type = levelType(mo);
-        if (!korelTypes.contains(type))
+        if (!korelTypes.contains(type)) {
+            // QQuickRectangle is Rectangle, QObject is QtObject; a style's
+            // document (Button_QMLTYPE_3) is named after its type already.
+            QString qt = type;
+            if (qt.startsWith(QLatin1String("QQuick")))
+                qt.remove(0, 6);
+            else if (qt == QLatin1String("QObject"))
+                qt = QStringLiteral("QtObject");
+            if (!m_qtBases.contains(own))
+                m_qtBases[own] = qt;
             break;
+        }
         if (type != own && m_engineBases.value(own).isEmpty())
             m_engineBases[own] = type;
         Members &members = m_engineMembers[type];
@@ -247,15 +258,24 @@ void TestReference::everyTypePageShowsThePicture()
     QVERIFY2(without.isEmpty(), qPrintable("type pages without their picture: " + without.join(", ")));
 }
 
-// A type built on another Korel type names it with \\inherits; one built on a
-// Qt type names none (its page links the Qt type in its text).
-void TestReference::everyKorelBaseTypeIsNamed()
+// A type built on another Korel type names it with \inherits; one built on a
+// Qt type links that type as "Base type:" in its text.
+void TestReference::everyBaseTypeIsNamed()
 {
+    static const QRegularExpression qtBase(QStringLiteral("Base type: <a href=\"[^\"]*\">(\\w+)</a>"));
     QStringList wrong;
-    for (const QString &type : std::as_const(m_types))
+    for (const QString &type : std::as_const(m_types)) {
         if (m_documentedBases.value(type) != m_engineBases.value(type))
             wrong << QString("%1 documented on \"%2\", built on \"%3\"")
                          .arg(type, m_documentedBases.value(type), m_engineBases.value(type));
+        if (!m_engineBases.value(type).isEmpty())
+            continue;
+        QFile page(m_html + '/' + m_pages.value(type));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString named = qtBase.match(QString::fromUtf8(page.readAll())).captured(1);
+        if (named != m_qtBases.value(type))
+            wrong << QString("%1 names the Qt base \"%2\", built on \"%3\"").arg(type, named, m_qtBases.value(type));
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
