@@ -496,6 +496,18 @@ QtObject {
     // Gives `item` a role and a name for screen readers: `name` a function
     // returning the text (kept as a binding), `press` run on a reader's
     // press. Called once, when accessibility comes on.
+    // Space, Return and Enter on `item` run `activate`, as a click does.
+    // Called when the item first takes the focus, which most never do, so
+    // that their Keys object is made only then.
+    function _kactivateByKeys(item, activate) {
+        item.Keys.pressed.connect(function(event) {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true
+                activate()
+            }
+        })
+    }
+
     function _kexpose(item, role, name, press) {
         var a = item.Accessible
         if (role !== Accessible.NoRole)
