@@ -35,11 +35,12 @@ Rectangle {
     // screen reader is on.
     property bool _kreader: KTheme._kaccessibilityActive
     on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button, function() { return control.text }, control.clicked)
-    // Space and Return emit what a click emits.
-    Keys.onPressed: function(event) {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            control.clicked()
+    // Space and Return emit what a click emits, from the first focus on.
+    property bool _kkeys: false
+    onActiveFocusChanged: {
+        if (activeFocus && !_kkeys) {
+            _kkeys = true
+            KTheme._kactivateByKeys(control, control.clicked)
         }
     }
 
