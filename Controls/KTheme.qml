@@ -433,6 +433,22 @@ QtObject {
         }
     }
 
+    // The red frame over an input row's value cell while its entry is
+    // invalid, made the first time it is; above the cell, so it stays
+    // visible over an opaque editor.
+    readonly property Component _kinputFrame: Component {
+        Rectangle {
+            required property var krow
+
+            x: krow.kpanelValueLoader.x
+            width: krow.kpanelValueLoader.width
+            height: krow.height
+            color: "#00000000"
+            border.color: "#ff0000"
+            visible: !krow.krule_isInputValid
+        }
+    }
+
     // ---- Shared colour dialog -----------------------------------------
     // One dialog per theme, shared by every colour picker. A picker is any
     // object with a read/write colour property `kcolor`.
