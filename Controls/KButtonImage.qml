@@ -41,18 +41,17 @@ Rectangle {
     // owner gave. The Accessible object is made once a screen reader is on.
     property bool _kreader: KTheme._kaccessibilityActive
     on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button, ktip !== "" ? function() { return control.ktip } : null, control.clicked)
-    // Space and Return emit what a click emits.
-    Keys.onPressed: function(event) {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            control.clicked()
-        }
-    }
+    // Space and Return emit what a click emits, from the first focus on.
+    property bool _kkeys: false
     // The keyboard focus frame: the border pen is made on first focus only,
     // since a mouse click gives no focus and most buttons never see Tab.
     onActiveFocusChanged: {
         border.color = KTheme.color_primary_light_3
         border.width = activeFocus ? 2 : 0
+        if (activeFocus && !_kkeys) {
+            _kkeys = true
+            KTheme._kactivateByKeys(control, control.clicked)
+        }
     }
 
     on_KneedsDecorationChanged: {

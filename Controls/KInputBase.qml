@@ -24,6 +24,8 @@ Item {
 
     // The name cell's tooltip, once made (see _kmakeOnNeed).
     property ToolTip _ktipPopup: null
+    // The red frame over the value cell, once made (see _kmakeOnNeed).
+    property Item _kinvalidFrame: null
     // Under layout mirroring the name cell stands at the right and the
     // editor at the left. Read off the name text, which mirrors its
     // alignment, so no attached object is made per row.
@@ -123,13 +125,14 @@ Item {
             ktip = ktip + " " + sentence
     }
 
-    // Made when first wanted, since most rows never show them: the tip and
-    // the name cell's hover area (the theme's) once there is a tip text or an invalid entry, the red border of the frame
-    // (a pen object of its own) once the entry is invalid. The tip then
-    // joins the name cell's data as if declared there.
+    // Made when first wanted, from the theme's components, since most rows
+    // never show them: the tip and the name cell's hover area once there is
+    // a tip text or an invalid entry, the red frame over the value cell once
+    // the entry is invalid. The tip then joins the name cell's data as if
+    // declared there.
     function _kmakeOnNeed() {
-        if (!krule_isInputValid)
-            invalidFrame.border.color = "#ff0000"
+        if (!krule_isInputValid && _kinvalidFrame === null)
+            _kinvalidFrame = KTheme._kinputFrame.createObject(root, { krow: root })
         if (_ktipPopup === null && (ktip !== "" || !krule_isInputValid)) {
             // createObject() is typed QObject; the theme's hover area has the tip.
             _ktipPopup = KTheme._kinputTip.createObject(panelName, { krow: root }).ktipPopup // qmllint disable missing-property
@@ -165,16 +168,5 @@ Item {
         x: root._kmirrored ? panelName.x - root.kpanelNameSpacing - width : panelName.width + root.kpanelNameSpacing
         width: 100
         height: root.height
-    }
-
-    // Above the value cell, so it stays visible over an opaque editor. Its
-    // border, "#ff0000" in the default width, is given by _kmakeOnNeed.
-    Rectangle {
-        id: invalidFrame
-        x: panelValueLoader.x
-        width: panelValueLoader.width
-        height: root.height
-        color: "#00000000"
-        visible: !root.krule_isInputValid
     }
 }

@@ -433,6 +433,22 @@ QtObject {
         }
     }
 
+    // The red frame over an input row's value cell while its entry is
+    // invalid, made the first time it is; above the cell, so it stays
+    // visible over an opaque editor.
+    readonly property Component _kinputFrame: Component {
+        Rectangle {
+            required property var krow
+
+            x: krow.kpanelValueLoader.x
+            width: krow.kpanelValueLoader.width
+            height: krow.height
+            color: "#00000000"
+            border.color: "#ff0000"
+            visible: !krow.krule_isInputValid
+        }
+    }
+
     // ---- Shared colour dialog -----------------------------------------
     // One dialog per theme, shared by every colour picker. A picker is any
     // object with a read/write colour property `kcolor`.
@@ -480,6 +496,18 @@ QtObject {
     // Gives `item` a role and a name for screen readers: `name` a function
     // returning the text (kept as a binding), `press` run on a reader's
     // press. Called once, when accessibility comes on.
+    // Space, Return and Enter on `item` run `activate`, as a click does.
+    // Called when the item first takes the focus, which most never do, so
+    // that their Keys object is made only then.
+    function _kactivateByKeys(item, activate) {
+        item.Keys.pressed.connect(function(event) {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true
+                activate()
+            }
+        })
+    }
+
     function _kexpose(item, role, name, press) {
         var a = item.Accessible
         if (role !== Accessible.NoRole)

@@ -32,9 +32,9 @@ const Budget kBudgets[] = {
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
     {"KComboBox", 13, 5},
-    {"KInputFloat", 11, 8},
-    {"KInputString", 11, 8},
-    {"KInputBool", 14.01, 10},
+    {"KInputFloat", 10, 7},
+    {"KInputString", 10, 7},
+    {"KInputBool", 13.01, 9},
     {"KListView", 357, 257},
     {"KTableView", 442, 265},
 };
