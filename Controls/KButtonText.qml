@@ -31,10 +31,12 @@ Rectangle {
     radius: kborderRadius
     activeFocusOnTab: true
 
-    // Read as a button by its text; the Accessible object is made once a
-    // screen reader is on.
+    // Read as a button by its text, or by the name its owner gave; the
+    // Accessible object is made once a screen reader is on.
     property bool _kreader: KTheme._kaccessibilityActive
-    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button, function() { return control.text }, control.clicked)
+    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button,
+                                                      Accessible.name === "" ? function() { return control.text } : null,
+                                                      control.clicked)
     // Space and Return emit what a click emits, from the first focus on.
     property bool _kkeys: false
     onActiveFocusChanged: {

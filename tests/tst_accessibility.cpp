@@ -25,6 +25,7 @@ Column {
     KButtonSvg { objectName: "svgTip"; iconSource: "qrc:/Controls/Icons/menu.svg"; ktip: "Menu" }
     KButtonSvg { objectName: "svgOwner"; iconSource: "qrc:/Controls/Icons/close.svg"; Accessible.name: "Close" }
     KButtonText { objectName: "textButton"; text: "More" }
+    KButtonText { objectName: "textOwner"; Accessible.name: "Blank" }
     KButtonImage { objectName: "imageTip"; iconSource: "qrc:/Controls/Icons/menu.svg"; ktip: "Open" }
     KButtonImage { objectName: "imageOwner"; iconSource: "qrc:/Controls/Icons/menu.svg"; Accessible.name: "Pick" }
     KImage { objectName: "image"; width: 20; height: 20; source: "qrc:/Controls/Icons/check.svg" }
@@ -187,6 +188,7 @@ void TestAccessibility::roleAndName_data()
     QTest::newRow("KButtonSvg: its tip") << "svgTip" << int(QAccessible::Button) << "Menu";
     QTest::newRow("KButtonSvg: the owner's name") << "svgOwner" << int(QAccessible::Button) << "Close";
     QTest::newRow("KButtonText: its text") << "textButton" << int(QAccessible::Button) << "More";
+    QTest::newRow("KButtonText: the owner's name") << "textOwner" << int(QAccessible::Button) << "Blank";
     QTest::newRow("KButtonImage: its tip") << "imageTip" << int(QAccessible::Button) << "Open";
     QTest::newRow("KButtonImage: the owner's name") << "imageOwner" << int(QAccessible::Button) << "Pick";
     QTest::newRow("KTab: the bar") << "tabs" << int(QAccessible::PageTabList) << "";

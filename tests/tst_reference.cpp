@@ -18,7 +18,7 @@
 // that the engine does not have, or when a documented method or signal
 // names other parameters than the document declares. Every type page must
 // also show its picture (docs/images, from the gallery's --type-shots) and
-// name the type it is built on.
+// name the type it is built on, and every property entry its default.
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +66,7 @@ private slots:
     void everyDocumentedMemberExists();
     void everyTypePageShowsThePicture();
     void everyBaseTypeIsNamed();
+    void everyPropertyGivesItsDefault();
 
 private:
     void collect(QObject *object, const QStringList &korelTypes);
@@ -78,6 +79,7 @@ private:
     QMap<QString, QString> m_engineBases; // the Korel type a type is built on, or empty
     QMap<QString, QString> m_documentedBases;
     QMap<QString, QString> m_qtBases; // the Qt type under a type's Korel levels
+    QStringList m_propertyHrefs; // page#anchor of every documented property
     QString m_html;
 };
 
@@ -139,6 +141,7 @@ void TestReference::initTestCase()
                 m_documentedBases[type] = a.value("qml-base-type").toString().remove(QStringLiteral("Korel::"));
             } else if (xml.name() == QLatin1String("qmlproperty") && !type.isEmpty()) {
                 m_documented[type][a.value("name").toString()] = {QStringLiteral("property"), {}, };
+                m_propertyHrefs << href;
             } else if (xml.name() == QLatin1String("function") && !type.isEmpty()) {
                 function = a.value("name").toString();
                 const QString kind = a.value("meta") == QLatin1String("qmlsignal") ? "signal" : "method";
@@ -277,6 +280,27 @@ void TestReference::everyBaseTypeIsNamed()
             wrong << QString("%1 names the Qt base \"%2\", built on \"%3\"").arg(type, named, m_qtBases.value(type));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// Each property's entry says its meaning and then "Default: ...".
+void TestReference::everyPropertyGivesItsDefault()
+{
+    QMap<QString, QString> pages;
+    QStringList without;
+    for (const QString &href : std::as_const(m_propertyHrefs)) {
+        const QString file = href.section('#', 0, 0);
+        if (!pages.contains(file)) {
+            QFile page(m_html + '/' + file);
+            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+            pages[file] = QString::fromUtf8(page.readAll());
+        }
+        const QString &html = pages[file];
+        const qsizetype from = html.indexOf("id=\"" + href.section('#', 1) + '"');
+        const qsizetype to = html.indexOf(QLatin1String("<!-- @@@"), from);
+        if (from < 0 || to < 0 || !html.mid(from, to - from).contains(QLatin1String("<p>Default: ")))
+            without << href;
+    }
+    QVERIFY2(without.isEmpty(), qPrintable("properties without their default: " + without.join(", ")));
 }
 
 // Without QDoc there is no reference to check: tell ctest the test was skipped.
