@@ -15,6 +15,10 @@ Rectangle {
     property bool kselected: false
     property string ktip: ""
     property var ktag
+    // The selection bar and the tip (hidden while selected) come from the
+    // theme's shared component, made the first time they are needed.
+    property Item _kdecoration: null
+    readonly property bool _kneedsDecoration: kselected || hovered && ktip !== ""
 
     signal clicked()
 
@@ -33,23 +37,26 @@ Rectangle {
     color: _kface(!enabled ? 3 : kselected ? 2 : hovered ? 1 : 0)
     activeFocusOnTab: true
 
-    // Named by its tip; one without a tip takes the owner's Accessible.name.
-    Accessible.role: Accessible.Button
-    Accessible.name: ktip
-    Accessible.focusable: true
-    Accessible.onPressAction: control.clicked()
-    // Space and Return emit what a click emits.
-    Keys.onPressed: function(event) {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            control.clicked()
-        }
-    }
+    // Read as a button by its tip; one without a tip keeps the name its
+    // owner gave. The Accessible object is made once a screen reader is on.
+    property bool _kreader: KTheme._kaccessibilityActive
+    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button, ktip !== "" ? function() { return control.ktip } : null, control.clicked)
+    // Space and Return emit what a click emits, from the first focus on.
+    property bool _kkeys: false
     // The keyboard focus frame: the border pen is made on first focus only,
     // since a mouse click gives no focus and most buttons never see Tab.
     onActiveFocusChanged: {
         border.color = KTheme.color_primary_light_3
         border.width = activeFocus ? 2 : 0
+        if (activeFocus && !_kkeys) {
+            _kkeys = true
+            KTheme._kactivateByKeys(control, control.clicked)
+        }
+    }
+
+    on_KneedsDecorationChanged: {
+        if (_kneedsDecoration && !_kdecoration)
+            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, kfocusFrame: false, khideTipWhileSelected: true })
     }
 
     Image {
@@ -64,39 +71,5 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: control.clicked()
-    }
-
-    // The selection bar, and the tip above the button; created only while
-    // needed, since most buttons are never selected and never show a tip.
-    Loader {
-        active: control.kselected || control.hovered && control.ktip !== ""
-        // Qt 6.4 cannot create a Bound component through a Loader or createObject
-        // ("Cannot instantiate bound component outside its creation context"), so
-        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
-        // counts the ids of the enclosing document as unqualified here.
-        // qmllint disable unqualified
-        sourceComponent: Rectangle {
-            y: control.height - 4
-            width: control.width
-            height: 4
-            color: "#18AAE2"
-            visible: control.kselected
-
-            ToolTip {
-                id: tip
-                parent: control
-                text: control.ktip
-                visible: control.ktip !== "" && control.hovered && !control.kselected
-                contentItem: KText {
-                    text: tip.text
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
-            }
-        }
-        // qmllint enable unqualified
     }
 }

@@ -25,6 +25,11 @@ Button {
     property color _kbgcolor
     property color _kbocolor: KTheme.color_transparent
     property int _kstate: 0
+    // The keyboard focus frame, the selection bar and the tip come from the
+    // theme's shared component, made the first time the button is focused
+    // from the keyboard, selected or shows a tip.
+    property Item _kdecoration: null
+    readonly property bool _kneedsDecoration: kselected || hovered && ktip !== "" || visualFocus
 
     width: 40
     height: 40
@@ -51,19 +56,25 @@ Button {
             _kbocolor = _kfgbgbo.bo[_kstate]
     }
     // An icon-only button is read by its tip; the attached Accessible
-    // object is made only for such a button, and one the owner already
-    // named keeps its name.
+    // object is made only for such a button once a screen reader is on,
+    // and one the owner already named keeps its name.
+    property bool _kreader: KTheme._kaccessibilityActive
     function _knameByTip() {
-        if (text === "" && ktip !== "" && Accessible.name === "")
+        if (_kreader && text === "" && ktip !== "" && Accessible.name === "")
             Accessible.name = Qt.binding(function() { return control.text !== "" ? control.text : control.ktip })
     }
     onHoveredChanged: _ksetState()
     onPressedChanged: _ksetState()
     onEnabledChanged: _ksetState()
     onKtipChanged: _knameByTip()
+    on_KreaderChanged: _knameByTip()
     Component.onCompleted: {
         _ksetState()
         _knameByTip()
+    }
+    on_KneedsDecorationChanged: {
+        if (_kneedsDecoration && !_kdecoration)
+            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, kfocusFrame: true, khideTipWhileSelected: false })
     }
 
     background: Rectangle {
@@ -74,48 +85,5 @@ Button {
         border.width: control.kborderWidth
         border.color: control._kbocolor
         radius: 2
-    }
-
-    // The keyboard focus frame, the selection bar and the tip above the
-    // button; created only while needed, since most buttons are never
-    // focused from the keyboard, selected or given a tip.
-    Loader {
-        active: control.kselected || control.hovered && control.ktip !== "" || control.visualFocus
-        // Qt 6.4 cannot create a Bound component through a Loader or createObject
-        // ("Cannot instantiate bound component outside its creation context"), so
-        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
-        // counts the ids of the enclosing document as unqualified here.
-        // qmllint disable unqualified
-        sourceComponent: Rectangle {
-            width: control.width
-            height: control.height
-            color: "#00000000"
-            radius: control.kborderRadius
-            border.width: control.visualFocus ? 2 : 0
-            border.color: KTheme.color_primary_light_3
-
-            Rectangle {
-                y: control.height - 4
-                width: control.width
-                height: 4
-                color: "#18AAE2"
-                visible: control.kselected
-            }
-
-            ToolTip {
-                parent: control
-                visible: control.ktip !== "" && control.hovered
-                contentItem: Text {
-                    text: control.ktip
-                    color: KTheme.text_color
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
-            }
-        }
-        // qmllint enable unqualified
     }
 }

@@ -31,15 +31,18 @@ Rectangle {
     radius: kborderRadius
     activeFocusOnTab: true
 
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.focusable: true
-    Accessible.onPressAction: control.clicked()
-    // Space and Return emit what a click emits.
-    Keys.onPressed: function(event) {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            control.clicked()
+    // Read as a button by its text, or by the name its owner gave; the
+    // Accessible object is made once a screen reader is on.
+    property bool _kreader: KTheme._kaccessibilityActive
+    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button,
+                                                      Accessible.name === "" ? function() { return control.text } : null,
+                                                      control.clicked)
+    // Space and Return emit what a click emits, from the first focus on.
+    property bool _kkeys: false
+    onActiveFocusChanged: {
+        if (activeFocus && !_kkeys) {
+            _kkeys = true
+            KTheme._kactivateByKeys(control, control.clicked)
         }
     }
 

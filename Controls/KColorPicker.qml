@@ -54,14 +54,21 @@ Item {
     }
 
     KButtonSvg {
+        id: dropButton
         x: picker.width - 30
         y: 0
         width: 30
         height: picker.height
         iconSource: "qrc:/Controls/Icons/menu-down.svg"
         onClicked: picker._kopen()
-        Accessible.name: picker._kname !== "" ? picker._kname : String(picker.kcolor)
-        Accessible.description: picker._kdescription
+        // Read by the input row's name, else by the colour, once a screen
+        // reader is on.
+        on_KreaderChanged: {
+            if (!_kreader)
+                return
+            KTheme._kexpose(dropButton, Accessible.NoRole, function() { return picker._kname !== "" ? picker._kname : String(picker.kcolor) })
+            Accessible.description = Qt.binding(function() { return picker._kdescription })
+        }
     }
 
     // Qt 6.4 cannot create a Bound component through a Loader or createObject

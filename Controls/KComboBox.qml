@@ -10,11 +10,26 @@ ComboBox {
 
     property bool kshowIndicator: true
     property bool kshowCount: false
-    property alias ktip: tipText.text
+    property string ktip: ""
+    // The count badge and the tip come from the theme's shared components,
+    // made the first time the box shows its count or its tip.
+    property Item _kbadge: null
+    property ToolTip _ktooltip: null
+    readonly property bool _kneedsBadge: kshowCount
+    readonly property bool _kneedsTip: hovered && ktip !== ""
 
     // A missing model has no length either: guard it so it disables instead of raising a TypeError.
     enabled: !!model && model.length > 0
     textRole: "name"
+
+    on_KneedsBadgeChanged: {
+        if (_kneedsBadge && !_kbadge)
+            _kbadge = KTheme._kcomboBadge.createObject(control, { kbox: control })
+    }
+    on_KneedsTipChanged: {
+        if (_kneedsTip && !_ktooltip)
+            _ktooltip = KTheme._kcomboTip.createObject(control, { kbox: control })
+    }
 
     // Text of a drop-down row; a null entry, or one without the text role,
     // shows none.
@@ -60,24 +75,6 @@ ComboBox {
                 strokeColor: "transparent"
                 // One path element for the three corners: an object less than two lines.
                 PathSvg { path: "M 8 5 L 22 5 L 15 12" }
-            }
-        }
-
-        Rectangle {
-            width: 30
-            height: 20
-            radius: 5
-            border.width: 1
-            border.color: control.hovered ? "#cccccc" : "#00000000"
-            color: control.hovered ? "#00000000" : "#cccccc"
-            visible: control.kshowCount
-
-            Text {
-                anchors.centerIn: parent
-                // Counted only while the badge is asked for: a hidden badge lays out no text.
-                text: control.kshowCount && control.model && control.model.length !== undefined
-                      ? control.model.length : ""
-                color: control.hovered ? "#ffffff" : "#000000"
             }
         }
     }
@@ -139,19 +136,6 @@ ComboBox {
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             ScrollIndicator.vertical: ScrollIndicator {}
-        }
-    }
-
-    ToolTip {
-        // Reads the drop-down last, so a box without a tip never creates it.
-        visible: tipText.text !== "" && control.hovered && !control.popup.visible
-        contentItem: KText {
-            id: tipText
-        }
-        background: Rectangle {
-            color: "#000000"
-            border.width: 1
-            border.color: "#a0a0a0"
         }
     }
 }

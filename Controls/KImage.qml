@@ -20,9 +20,18 @@ Button {
     icon.color: color
     // A picture, not a button: no Tab stop, and read as a graphic.
     focusPolicy: Qt.NoFocus
-    Accessible.role: Accessible.Graphic
-    // Qt 6.4's button puts its own role here when accessibility comes on.
-    Accessible.onRoleChanged: if (Accessible.role !== Accessible.Graphic) Accessible.role = Accessible.Graphic
+    // Read as a graphic; the Accessible object is made once a screen reader
+    // is on. Qt 6.4's button puts its own role back then: keep ours.
+    property bool _kreader: KTheme._kaccessibilityActive
+    on_KreaderChanged: {
+        if (!_kreader)
+            return
+        Accessible.role = Accessible.Graphic
+        Accessible.roleChanged.connect(function() {
+            if (control.Accessible.role !== Accessible.Graphic)
+                control.Accessible.role = Accessible.Graphic
+        })
+    }
 
     background: Rectangle {
         implicitWidth: control.width

@@ -24,6 +24,8 @@ Item {
 
     // The name cell's tooltip, once made (see _kmakeOnNeed).
     property ToolTip _ktipPopup: null
+    // The red frame over the value cell, once made (see _kmakeOnNeed).
+    property Item _kinvalidFrame: null
     // Under layout mirroring the name cell stands at the right and the
     // editor at the left. Read off the name text, which mirrors its
     // alignment, so no attached object is made per row.
@@ -91,12 +93,31 @@ Item {
         return qsTrId("ValueRange") + " " + range
     }
 
-    // Puts the row's description back on an editor whose toolkit type
-    // wrote its own there.
+    // The editor a derived input shows, which screen readers read by the
+    // row's name and tip. Its Accessible object is made once a reader is on.
+    property Item _kaccessibleEditor: null
+    property bool _kreader: KTheme._kaccessibilityActive
+    property bool _kexposed: false
+
+    function _kexposeEditor() {
+        if (_kexposed || !_kreader || !_kaccessibleEditor)
+            return
+        _kexposed = true
+        var editor = _kaccessibleEditor
+        KTheme._kexpose(editor, Accessible.NoRole, function() { return root.kname })
+        _kkeepDescription(editor)
+        // Text fields put their placeholder text there when accessibility
+        // comes on; the row's description is what a reader wants.
+        editor.Accessible.descriptionChanged.connect(function() { root._kkeepDescription(editor) })
+    }
+
     function _kkeepDescription(editor) {
         if (editor.Accessible.description !== _kaccessibleDescription)
             editor.Accessible.description = Qt.binding(function() { return root._kaccessibleDescription })
     }
+
+    on_KreaderChanged: _kexposeEditor()
+    on_KaccessibleEditorChanged: _kexposeEditor()
 
     // Appends a rule's explanation to the tip; run once, on completion.
     function _kexplainRule(sentence) {
@@ -104,15 +125,17 @@ Item {
             ktip = ktip + " " + sentence
     }
 
-    // Made when first wanted, since most rows never show them: the tip once
-    // there is a tip text or an invalid entry, the red border of the frame
-    // (a pen object of its own) once the entry is invalid. The tip then
-    // joins the name cell's data as if declared there.
+    // Made when first wanted, from the theme's components, since most rows
+    // never show them: the tip and the name cell's hover area once there is
+    // a tip text or an invalid entry, the red frame over the value cell once
+    // the entry is invalid. The tip then joins the name cell's data as if
+    // declared there.
     function _kmakeOnNeed() {
-        if (!krule_isInputValid)
-            invalidFrame.border.color = "#ff0000"
+        if (!krule_isInputValid && _kinvalidFrame === null)
+            _kinvalidFrame = KTheme._kinputFrame.createObject(root, { krow: root })
         if (_ktipPopup === null && (ktip !== "" || !krule_isInputValid)) {
-            _ktipPopup = tipComponent.createObject(panelName)
+            // createObject() is typed QObject; the theme's hover area has the tip.
+            _ktipPopup = KTheme._kinputTip.createObject(panelName, { krow: root }).ktipPopup // qmllint disable missing-property
             panelName.data.push(_ktipPopup)
         }
     }
@@ -134,50 +157,10 @@ Item {
         KText {
             id: nameText
             x: root._kmirrored ? panelName.width - root.knameMargin - width : root.knameMargin
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred as anchors would, whole pixels, without an anchors object per row.
+            y: Math.round((panelName.height - height) / 2)
             verticalAlignment: Text.AlignVCenter
         }
-
-        MouseArea {
-            id: hoverArea
-            width: panelName.width
-            height: panelName.height
-            hoverEnabled: root.ktip !== ""
-            acceptedButtons: Qt.NoButton // only watches the pointer
-        }
-
-        // Qt 6.4 cannot create a Bound component through a Loader or createObject
-        // ("Cannot instantiate bound component outside its creation context"), so
-        // this document cannot say pragma ComponentBehavior: Bound, and qmllint
-        // counts the ids of the enclosing document as unqualified here.
-        // qmllint disable unqualified
-        Component {
-            id: tipComponent
-
-            ToolTip {
-                id: tip
-                text: root.ktip
-                // Driven by the binding alone: an invalid entry keeps its tip
-                // open while the user clicks or types elsewhere to fix it.
-                // Only a row that is shown in a window opens it: a hidden
-                // row's tip would float over other content, and one asked to
-                // open before the row reaches its window would never open.
-                visible: text !== "" && (hoverArea.containsMouse
-                                         || !root.krule_isInputValid && root.visible && root.Window.window !== null)
-                closePolicy: Popup.NoAutoClose
-
-                contentItem: KText {
-                    text: tip.text
-                    color: KTheme.text_color
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
-            }
-        }
-        // qmllint enable unqualified
     }
 
     Item {
@@ -185,16 +168,5 @@ Item {
         x: root._kmirrored ? panelName.x - root.kpanelNameSpacing - width : panelName.width + root.kpanelNameSpacing
         width: 100
         height: root.height
-    }
-
-    // Above the value cell, so it stays visible over an opaque editor. Its
-    // border, "#ff0000" in the default width, is given by _kmakeOnNeed.
-    Rectangle {
-        id: invalidFrame
-        x: panelValueLoader.x
-        width: panelValueLoader.width
-        height: root.height
-        color: "#00000000"
-        visible: !root.krule_isInputValid
     }
 }

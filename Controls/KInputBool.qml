@@ -21,6 +21,8 @@ KInputBase {
 
     onKvalueChanged: model2view()
 
+    _kaccessibleEditor: check
+
     Component.onCompleted: {
         cell.parent = kpanelValueLoader
         model2view()
@@ -40,8 +42,6 @@ KInputBase {
             y: 0
             enabled: !root.kreadonly
             text: ""
-            Accessible.name: root.kname
-            Accessible.description: root._kaccessibleDescription
 
             // Refreshing from kvalue writes the same value back: no change.
             onCheckedChanged: root.kvalue = checked

@@ -57,6 +57,8 @@ KInputBase {
         return ""
     }
 
+    _kaccessibleEditor: box
+
     Component.onCompleted: {
         box.parent = kpanelValueLoader
         model2view()
@@ -71,8 +73,6 @@ KInputBase {
         textRole: "name"
         model: root.koptions
         rightPadding: 8
-        Accessible.name: root.kname
-        Accessible.description: root._kaccessibleDescription
 
         // A choice by the user, by click or keyboard; setting the index
         // from kvalue is none, so the refresh never writes back.

@@ -27,6 +27,8 @@ KInputBase {
 
     onKvalueChanged: model2view()
 
+    _kaccessibleEditor: slider
+
     Component.onCompleted: {
         editor.parent = kpanelValueLoader
         model2view()
@@ -45,8 +47,6 @@ KInputBase {
             height: parent.height
             stepSize: 1
             onMoved: root.kvalue = value
-            Accessible.name: root.kname
-            Accessible.description: root._kaccessibleDescription
         }
 
         Text {

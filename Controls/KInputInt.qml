@@ -36,6 +36,8 @@ KInputBase {
 
     onKvalueChanged: model2view()
 
+    _kaccessibleEditor: field
+
     Component.onCompleted: {
         field.parent = kpanelValueLoader
         model2view()
@@ -51,11 +53,6 @@ KInputBase {
         width: parent.width
         height: parent.height
         readOnly: root.kreadonly
-        Accessible.name: root.kname
-        Accessible.description: root._kaccessibleDescription
-        // The field puts its placeholder text here when accessibility comes
-        // on; the row's description is what a reader wants.
-        Accessible.onDescriptionChanged: root._kkeepDescription(field)
         verticalAlignment: TextInput.AlignVCenter
         leftPadding: root.kvalueMargin
         color: root._ktextColor(field)

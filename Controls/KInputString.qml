@@ -30,6 +30,8 @@ KInputBase {
                          + field.maximumLength + "); the field shows the first " + field.maximumLength + ", kvalue keeps them all")
     }
 
+    _kaccessibleEditor: field
+
     Component.onCompleted: {
         field.parent = kpanelValueLoader
         model2view()
@@ -44,11 +46,6 @@ KInputBase {
         height: parent.height
         text: root.kvalue
         readOnly: root.kreadonly
-        Accessible.name: root.kname
-        Accessible.description: root._kaccessibleDescription
-        // The field puts its placeholder text here when accessibility comes
-        // on; the row's description is what a reader wants.
-        Accessible.onDescriptionChanged: root._kkeepDescription(field)
         verticalAlignment: TextInput.AlignVCenter
         leftPadding: root.kvalueMargin
         color: root._ktextColor(field)

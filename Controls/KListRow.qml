@@ -35,6 +35,28 @@ Rectangle {
         kview.kcurrentRow = index // qmllint disable unqualified
     }
 
+    // What a screen reader says for the row: its cells' texts.
+    function _krowText() {
+        var texts = []
+        var cells = krow ? krow.children : []
+        for (var i = 0; i < cells.length; ++i) {
+            if (typeof cells[i].ktext === "string" && cells[i].ktext !== "")
+                texts.push(cells[i].ktext)
+        }
+        return texts.join(", ")
+    }
+
+    // Read as a list item, selected while current, once a screen reader is
+    // on: an Accessible object in every row would cost every list.
+    property bool _kreader: KTheme._kaccessibilityActive
+    on_KreaderChanged: {
+        if (!_kreader)
+            return
+        KTheme._kexpose(control, Accessible.ListItem, control._krowText)
+        Accessible.selectable = true
+        Accessible.selected = Qt.binding(function() { return !!control.kview && control.kview.kcurrentRow === index }) // qmllint disable unqualified
+    }
+
     width: kview ? kview.width : 0
     height: kview ? kview.krowHeight : 0
     // The current row wins over hovering; position 1 belongs to the table.

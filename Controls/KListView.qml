@@ -222,9 +222,10 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
-            // The table's header is a list view without rows: no list to read there.
-            Accessible.role: Accessible.List
-            Accessible.ignored: root._kselectView !== root
+            // Read as a list once a screen reader is on; the table's header
+            // is a list view without rows, no list to read there.
+            property bool _kreader: KTheme._kaccessibilityActive && root._kselectView === root
+            on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List
             // Rows scrolled under a still pointer take over its hover.
             onContentYChanged: rowPointer.follow()
 

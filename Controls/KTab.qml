@@ -34,7 +34,9 @@ Rectangle {
         onActiveFocusChanged: if (activeFocus) control._kfocusIndex = currentIndex
         onCurrentIndexChanged: control._kfocusIndex = currentIndex
 
-        Accessible.role: Accessible.PageTabList
+        // Read as a tab list of page tabs; made once a screen reader is on.
+        property bool _kreader: KTheme._kaccessibilityActive
+        on_KreaderChanged: if (_kreader) Accessible.role = Accessible.PageTabList
         Keys.onPressed: function(event) {
             // Mirrored, the next tab lies to the left.
             var step = event.key === Qt.Key_Right ? 1 : event.key === Qt.Key_Left ? -1 : 0
@@ -64,11 +66,15 @@ Rectangle {
             border.width: keyFocus ? 2 : 0
             border.color: KTheme.color_primary_light_3
 
-            Accessible.role: Accessible.PageTab
-            Accessible.name: modelData
-            Accessible.selectable: true
-            Accessible.selected: current
-            Accessible.onPressAction: list.currentIndex = index
+            property bool _kreader: KTheme._kaccessibilityActive
+            on_KreaderChanged: {
+                if (!_kreader)
+                    return
+                KTheme._kexpose(tab, Accessible.PageTab, function() { return String(tab.modelData) },
+                                function() { list.currentIndex = tab.index })
+                Accessible.selectable = true
+                Accessible.selected = Qt.binding(function() { return tab.current })
+            }
 
             KText {
                 anchors.centerIn: parent

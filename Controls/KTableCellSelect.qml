@@ -22,9 +22,9 @@ KTableCellBase {
             // write. model and row are the context properties the table gives
             // its delegate, which qmllint cannot see.
             checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
-            // Read by the row number it stands beside. Named when first focused:
-            // the attached object would cost every row, and most rows never are.
-            onActiveFocusChanged: if (activeFocus && Accessible.name === "") Accessible.name = Qt.binding(function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
+            // Read by the row number it stands beside, once a screen reader is on.
+            property bool _kreader: KTheme._kaccessibilityActive
+            on_KreaderChanged: if (_kreader) KTheme._kexpose(box, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2

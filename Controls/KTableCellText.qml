@@ -7,9 +7,10 @@ KTableCellBase {
     property alias ktext: label.text
     property alias ktextColor: label.color
 
-    // A text cell is read as a table cell holding its text.
-    Accessible.role: Accessible.Cell
-    Accessible.name: ktext
+    // Read as a table cell holding its text, once a screen reader is on:
+    // an Accessible object in every cell would cost every table.
+    property bool _kreader: KTheme._kaccessibilityActive
+    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Cell, function() { return control.ktext })
 
     kcell: KText {
         id: label

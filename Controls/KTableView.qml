@@ -111,7 +111,9 @@ Rectangle {
         model: root.model
         // A method is a function; qmllint takes the reference for a plain QJSValue.
         columnWidthProvider: root.getColumnWidth // qmllint disable Quick.unexpected-var-type
-        Accessible.role: Accessible.Table
+        // Read as a table once a screen reader is on.
+        property bool _kreader: KTheme._kaccessibilityActive
+        on_KreaderChanged: if (_kreader) Accessible.role = Accessible.Table
         // The table hands it the item model, which it forgets when the model
         // is destroyed: then the view drops the model too, once the model
         // has finished going.

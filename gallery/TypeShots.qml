@@ -16,14 +16,14 @@ ApplicationWindow {
         { name: "KImage", sample: imageSample }, { name: "KSeperator", sample: separatorSample },
         { name: "KCheckBox", sample: checkBoxSample }, { name: "KSwitch", sample: switchSample },
         { name: "KSlider", sample: sliderSample }, { name: "KSliderRange", sample: rangeSample },
-        { name: "KComboBox", sample: comboSample }, { name: "KTab", sample: tabSample },
+        { name: "KComboBox", sample: comboSample, click: Qt.point(60, 30) }, { name: "KTab", sample: tabSample },
         { name: "KHead", sample: headSample }, { name: "KButtonSvg", sample: buttonSvgSample },
         { name: "KButton", sample: buttonSample }, { name: "KButtonImage", sample: buttonImageSample },
         { name: "KButtonText", sample: buttonTextSample }, { name: "KInputBase", sample: inputBaseSample },
         { name: "KInputInt", sample: inputIntSample }, { name: "KInputFloat", sample: inputFloatSample },
         { name: "KInputFloatSlider", sample: inputSliderSample }, { name: "KInputString", sample: inputStringSample },
-        { name: "KInputBool", sample: inputBoolSample }, { name: "KInputEnum", sample: inputEnumSample },
-        { name: "KInputColor", sample: inputColorSample }, { name: "KColorPicker", sample: pickerSample },
+        { name: "KInputBool", sample: inputBoolSample }, { name: "KInputEnum", sample: inputEnumSample, click: Qt.point(160, 34) },
+        { name: "KInputColor", sample: inputColorSample }, { name: "KColorPicker", sample: pickerSample, click: Qt.point(40, 26) },
         { name: "KListView", sample: listSample }, { name: "KListRow", sample: listSample },
         { name: "KListCellText", sample: listSample }, { name: "KListCellTextBox", sample: listSample },
         { name: "KListCellCheckBox", sample: listSample }, { name: "KListCellSelect", sample: listSample },
@@ -131,10 +131,15 @@ ApplicationWindow {
     Component { id: rangeSample; KSliderRange { width: 240; first.value: 0.2; second.value: 0.7 } }
     Component {
         id: comboSample
-        KComboBox {
-            width: 200
-            model: [{ name: "Linear" }, { name: "Cubic" }, { name: "Step" }]
-            kshowCount: true
+        Item {
+            width: 240
+            height: 160
+            KComboBox {
+                width: 200
+                height: 32
+                model: [{ name: "Linear" }, { name: "Cubic" }, { name: "Step" }]
+                kshowCount: true
+            }
         }
     }
     Component { id: tabSample; KTab { width: 400; height: 36; knames: ["General", "Colours", "Advanced"]; kcurrentIndex: 1 } }
@@ -208,23 +213,37 @@ ApplicationWindow {
         id: inputStringSample
         Column {
             spacing: 4
+            topPadding: 36
+            // The rule judges changes, so the required row is emptied after a first value.
+            KInputString { width: 320; height: 36; kname: "Required"; ktip: "Required"; krule_notNull: true; Component.onCompleted: { init("x"); init("") } }
             KInputString { width: 320; height: 36; kname: "Title"; Component.onCompleted: init("Untitled") }
-            KInputString { width: 320; height: 36; kname: "Required"; krule_notNull: true }
         }
     }
     Component { id: inputBoolSample; KInputBool { width: 320; height: 36; kname: "Visible"; Component.onCompleted: init(true) } }
     Component {
         id: inputEnumSample
-        KInputEnum {
-            width: 320
-            height: 36
-            kname: "Blend"
-            koptions: [{ name: "Normal", value: 0 }, { name: "Multiply", value: 3 }]
-            Component.onCompleted: init(3)
+        Item {
+            width: 330
+            height: 130
+            KInputEnum {
+                width: 320
+                height: 36
+                kname: "Blend"
+                koptions: [{ name: "Normal", value: 0 }, { name: "Multiply", value: 3 }, { name: "Screen", value: 4 }]
+                Component.onCompleted: init(3)
+            }
         }
     }
     Component { id: inputColorSample; KInputColor { width: 320; height: 36; kname: "Colour"; Component.onCompleted: init("#409EFF") } }
-    Component { id: pickerSample; KColorPicker { width: 120; height: 32; kcolor: "#67C23A" } }
+    Component {
+        id: pickerSample
+        // The click of its entry opens the palette.
+        Item {
+            width: 330
+            height: 260
+            KColorPicker { width: 120; height: 32; kcolor: "#67C23A" }
+        }
+    }
     Component {
         id: listSample
         KListView {

@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -74,6 +75,17 @@ int screenshots(QQuickWindow *window, const char *listName, const QString &dir, 
         const QSize want = window->property("pageSize").toSize();
         window->resize(want);
         settle(window, 400);
+        // A sample may ask for a click first, to show what opens on one.
+        const QVariant click = pages.at(i).toMap().value("click");
+        if (click.isValid()) {
+            const QPointF at = click.toPointF();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+                QCoreApplication::sendEvent(window, &event);
+            }
+            settle(window, 400);
+        }
         const QImage image = window->grabWindow();
         const QString file = QDir(dir).filePath(name + ".png");
         if (image.isNull() || !image.save(file)) {

@@ -25,6 +25,7 @@ Column {
     KButtonSvg { objectName: "svgTip"; iconSource: "qrc:/Controls/Icons/menu.svg"; ktip: "Menu" }
     KButtonSvg { objectName: "svgOwner"; iconSource: "qrc:/Controls/Icons/close.svg"; Accessible.name: "Close" }
     KButtonText { objectName: "textButton"; text: "More" }
+    KButtonText { objectName: "textOwner"; Accessible.name: "Blank" }
     KButtonImage { objectName: "imageTip"; iconSource: "qrc:/Controls/Icons/menu.svg"; ktip: "Open" }
     KButtonImage { objectName: "imageOwner"; iconSource: "qrc:/Controls/Icons/menu.svg"; Accessible.name: "Pick" }
     KImage { objectName: "image"; width: 20; height: 20; source: "qrc:/Controls/Icons/check.svg" }
@@ -97,6 +98,7 @@ private slots:
     void comboBoxRowsCarryTheirEntry_data();
     void comboBoxRowsCarryTheirEntry();
     void listAndTable();
+    void createdWhileActive();
     void cleanupTestCase();
 
 private:
@@ -114,9 +116,11 @@ void TestAccessibility::initTestCase()
     QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
     if (!platform->accessibility())
         QSKIP("This platform has no accessibility");
-    platform->accessibility()->setActive(true);
-    QVERIFY(QAccessible::isActive());
+    QVERIFY(!QAccessible::isActive());
 
+    // The page exists before a screen reader turns accessibility on, as
+    // when a reader starts after the application: the controls make their
+    // accessible parts then.
     m_view = new QQuickView;
     m_view->engine()->addImportPath(QStringLiteral(KOREL_QML_DIR));
     QQmlComponent component(m_view->engine());
@@ -127,6 +131,8 @@ void TestAccessibility::initTestCase()
     m_view->resize(800, 1200);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    platform->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
 
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_view);
     QVERIFY(window);
@@ -182,6 +188,7 @@ void TestAccessibility::roleAndName_data()
     QTest::newRow("KButtonSvg: its tip") << "svgTip" << int(QAccessible::Button) << "Menu";
     QTest::newRow("KButtonSvg: the owner's name") << "svgOwner" << int(QAccessible::Button) << "Close";
     QTest::newRow("KButtonText: its text") << "textButton" << int(QAccessible::Button) << "More";
+    QTest::newRow("KButtonText: the owner's name") << "textOwner" << int(QAccessible::Button) << "Blank";
     QTest::newRow("KButtonImage: its tip") << "imageTip" << int(QAccessible::Button) << "Open";
     QTest::newRow("KButtonImage: the owner's name") << "imageOwner" << int(QAccessible::Button) << "Pick";
     QTest::newRow("KTab: the bar") << "tabs" << int(QAccessible::PageTabList) << "";
@@ -348,6 +355,8 @@ void TestAccessibility::listAndTable()
     };
     const QList<Node> list = under(item("list"));
     QVERIFY(has(list, QAccessible::List, QString()));
+    // A row is read by its cells' texts.
+    QVERIFY(has(list, QAccessible::ListItem, QStringLiteral("Row one")));
     QVERIFY(selectBoxNamed(list));
 
     const QList<Node> table = under(item("table"));
@@ -356,6 +365,40 @@ void TestAccessibility::listAndTable()
     QVERIFY(selectBoxNamed(table));
     // The table's header is no second list.
     QVERIFY(!has(table, QAccessible::List, QString()));
+}
+
+// Controls made while a reader is on are read the same way.
+void TestAccessibility::createdWhileActive()
+{
+    QVERIFY(QAccessible::isActive());
+    QQmlComponent component(m_view->engine());
+    component.setData(R"(
+        import QtQuick
+        import Korel 1.0
+        Column {
+            KInputInt { objectName: "count"; kname: "Count"; ktip: "Items" }
+            KButtonText { objectName: "more"; text: "More" }
+            KImage { objectName: "image"; width: 20; height: 20; source: "qrc:/Controls/Icons/check.svg" }
+        })", QUrl(QStringLiteral("qrc:/a11y/Late.qml")));
+    std::unique_ptr<QObject> page(component.create());
+    QVERIFY2(page, qPrintable(component.errorString()));
+    auto *root = qobject_cast<QQuickItem *>(page.get());
+    root->setParentItem(m_view->rootObject());
+
+    QQuickItem *row = root->findChild<QQuickItem *>(QStringLiteral("count"));
+    QQuickItem *editor = row->property("kpanelValueLoader").value<QQuickItem *>()->childItems().first();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Count"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Items"));
+
+    iface = QAccessible::queryAccessibleInterface(root->findChild<QQuickItem *>(QStringLiteral("more")));
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("More"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    iface = QAccessible::queryAccessibleInterface(root->findChild<QQuickItem *>(QStringLiteral("image")));
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+#endif
 }
 
 QTEST_MAIN(TestAccessibility)

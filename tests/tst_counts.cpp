@@ -23,23 +23,20 @@ struct Budget
 };
 
 // Our side's objects and items per instance after the first frame; the same
-// on Qt 6.4 and 6.8. The input rows' editors carry one attached Accessible
-// object each (the row's name and tip for screen readers), the list and the
-// table one for their role and the table one per text cell (a cell read by
-// its text): objects a reader needs in the tree before anything is focused.
+// on Qt 6.4 and 6.8.
 const Budget kBudgets[] = {
-    {"KButton", 9, 5},
-    {"KButtonSvg", 12, 5},
+    {"KButton", 7, 4},
+    {"KButtonSvg", 10, 4},
     {"KTextBox", 5, 3},
     {"KCheckBox", 4, 4},
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
-    {"KComboBox", 23, 10},
-    {"KInputFloat", 17, 9},
-    {"KInputString", 17, 9},
-    {"KInputBool", 20.01, 11},
-    {"KListView", 358, 257},
-    {"KTableView", 494, 265},
+    {"KComboBox", 13, 5},
+    {"KInputFloat", 10, 7},
+    {"KInputString", 10, 7},
+    {"KInputBool", 13.01, 9},
+    {"KListView", 357, 257},
+    {"KTableView", 442, 265},
 };
 
 } // namespace

@@ -76,7 +76,20 @@ Item {
             return null
         }
 
-        function frameOf(row) { return row.children[2] }
+        // The red frame as drawn, at mid height of the row: where its left
+        // and right edges are (-1 when there is none).
+        function frameEdges(row) {
+            var img = grabImage(frame), y = row.y + Math.floor(row.height / 2), left = -1, right = -1
+            for (var x = 0; x < frame.width; ++x) {
+                if (String(img.pixel(x, y)).toLowerCase() === "#ff0000") {
+                    if (left < 0)
+                        left = x
+                    right = x
+                }
+            }
+            return { left: left, right: right }
+        }
+        function frameShown(row) { return frameEdges(row).left >= 0 }
 
         function pixel(x, y) {
             var image = grabImage(frame)
@@ -93,9 +106,13 @@ Item {
             compare(row.kpanelValueLoader.x, 104)
             compare(row.kpanelValueLoader.width, 100)
             compare(row.kpanelValueLoader.height, 32)
-            compare(frameOf(row).x, 104)
-            compare(frameOf(row).width, 100)
-            compare(frameOf(row).height, 32)
+            // The invalid frame covers the value cell exactly.
+            row.krule_isInputValid = false
+            compare(frameEdges(row).left, 104)
+            compare(frameEdges(row).right, 203)
+            verify(String(grabImage(frame).pixel(150, row.y)).toLowerCase() === "#ff0000", "top edge")
+            verify(String(grabImage(frame).pixel(150, row.y + 31)).toLowerCase() === "#ff0000", "bottom edge")
+            row.krule_isInputValid = true
             compare(row.editor.width, 100)
             compare(row.editor.height, 32)
             compare(row.kpanelNameSpacing, 4)
@@ -115,8 +132,9 @@ Item {
             row.kpanelValueWidth = 120
             compare(row.width, 280)
             compare(row.kpanelValueLoader.x, 160)
-            compare(frameOf(row).x, 160)
-            compare(frameOf(row).width, 120)
+            row.krule_isInputValid = false
+            compare(frameEdges(row).left, 160)
+            compare(frameEdges(row).right, 279)
             compare(row.editor.width, 120)
 
             // Writing the row's width replaces the bound width only.
@@ -130,7 +148,7 @@ Item {
             compare(nameCell(row).height, 50)
             compare(row.kpanelValueLoader.height, 50)
             compare(row.editor.height, 50)
-            compare(frameOf(row).height, 50)
+            verify(String(grabImage(frame).pixel(200, row.y + 49)).toLowerCase() === "#ff0000", "frame as tall as the row")
         }
 
         function test_nameText() {
@@ -158,7 +176,9 @@ Item {
 
         function test_emptyTipNeverShows() {
             var row = make()
-            compare(hoverAreaOf(row).hoverEnabled, false)
+            // No tip text: the name cell watches no hover (it may have no hover area yet).
+            var area = hoverAreaOf(row)
+            verify(!area || !area.hoverEnabled)
             row.krule_isInputValid = false
             mouseMove(row, 50, 16)
             compare(tipOf(row).visible, false)
@@ -185,16 +205,16 @@ Item {
         function test_invalidShowsTipAndFrameWithoutHover() {
             var row = make({ ktip: "Help" })
             var tip = tipOf(row)
-            compare(frameOf(row).visible, false)
+            verify(!frameShown(row))
             row.krule_isInputValid = false
             compare(tip.visible, true)
-            compare(frameOf(row).visible, true)
+            verify(frameShown(row))
             // A click elsewhere does not close it while the entry is invalid.
             mouseClick(frame, 300, 150)
             compare(tip.visible, true)
             row.krule_isInputValid = true
             compare(tip.visible, false)
-            compare(frameOf(row).visible, false)
+            verify(!frameShown(row))
         }
 
         // The tip of an invalid row opens only while the row can be seen,
@@ -264,8 +284,7 @@ Item {
             compare(pixel(203, 116), "#ff0000")
             compare(pixel(150, 100), "#ff0000")
             compare(pixel(150, 131), "#ff0000")
-            compare(pixel(105, 116), "#00ff00")
-            compare(frameOf(row).border.width, 1)
+            compare(pixel(105, 116), "#00ff00") // one pixel wide
         }
 
         // The red frame is drawn over the opaque editor.

@@ -63,7 +63,11 @@ Item {
             }
             return null
         }
-        function invalidFrameOf(input) { return input.children[2] }
+        // The red frame as drawn: the left edge of the value cell, at mid height.
+        function invalidFrameShown(input) {
+            var p = input.kpanelValueLoader.mapToItem(frame, 0, Math.floor(input.height / 2))
+            return String(grabImage(frame).pixel(p.x, p.y)).toLowerCase() === "#ff0000"
+        }
 
         // Clicks into the field, selects what it holds and types over it.
         function typeInto(input, text) {
@@ -263,7 +267,7 @@ Item {
             compare(input.krule_isInputValid, true)
             typeInto(input, data.text)
             compare(input.krule_isInputValid, data.valid)
-            compare(invalidFrameOf(input).visible, !data.valid)
+            compare(invalidFrameShown(input), !data.valid)
             compare(tipOf(input).visible, !data.valid)
         }
 
@@ -288,7 +292,7 @@ Item {
         function test_invalidFromTheStart() {
             var input = make(intComponent, { krule_rangeType: 1, krule_rangeMin: 1, ktip: "Count" })
             compare(input.krule_isInputValid, false)
-            compare(invalidFrameOf(input).visible, true)
+            verify(invalidFrameShown(input))
             compare(tipOf(input).visible, true)
             waitForRendering(frame)
             compare(pixel(104, 16), "#ff0000")
@@ -302,7 +306,7 @@ Item {
         function test_invalidDeclaredValue(data) {
             var input = make(data.component)
             compare(input.krule_isInputValid, false)
-            compare(invalidFrameOf(input).visible, true)
+            verify(invalidFrameShown(input))
         }
 
         // A value outside the range stays marked although its rounded text

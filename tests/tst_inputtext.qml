@@ -65,7 +65,11 @@ Item {
             }
             return null
         }
-        function invalidFrameOf(input) { return input.children[2] }
+        // The red frame as drawn: the left edge of the value cell, at mid height.
+        function invalidFrameShown(input) {
+            var p = input.kpanelValueLoader.mapToItem(frame, 0, Math.floor(input.height / 2))
+            return String(grabImage(frame).pixel(p.x, p.y)).toLowerCase() === "#ff0000"
+        }
         function pixel(x, y) { return String(grabImage(frame).pixel(x, y)).toLowerCase() }
 
         // ---- string ------------------------------------------------------
@@ -104,7 +108,7 @@ Item {
             compare(input.ktip, "Title ValueNotNull ")
             // Not judged until the text changes.
             compare(input.krule_isInputValid, true)
-            compare(invalidFrameOf(input).visible, false)
+            verify(!invalidFrameShown(input))
             compare(tipOf(input).visible, false)
             mouseClick(input, 150, 16)
             keyClick("a")
@@ -112,7 +116,7 @@ Item {
             keyClick(Qt.Key_Backspace)
             compare(input.kvalue, "")
             compare(input.krule_isInputValid, false)
-            compare(invalidFrameOf(input).visible, true)
+            verify(invalidFrameShown(input))
             compare(tipOf(input).visible, true)
             keyClick(Qt.Key_Space)
             compare(input.krule_isInputValid, true) // spaces pass

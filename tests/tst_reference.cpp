@@ -16,7 +16,9 @@
 // The test fails when such a member has no entry (or no anchor in the HTML
 // page) in the reference, when the reference documents a member or a type
 // that the engine does not have, or when a documented method or signal
-// names other parameters than the document declares.
+// names other parameters than the document declares. Every type page must
+// also show its picture (docs/images, from the gallery's --type-shots) and
+// name the type it is built on, and every property entry its default.
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,9 @@ private slots:
     void initTestCase();
     void everyMemberIsDocumented();
     void everyDocumentedMemberExists();
+    void everyTypePageShowsThePicture();
+    void everyBaseTypeIsNamed();
+    void everyPropertyGivesItsDefault();
 
 private:
     void collect(QObject *object, const QStringList &korelTypes);
@@ -70,6 +75,11 @@ private:
     Reference m_engineMembers;
     Reference m_documented;
     QStringList m_types;
+    QMap<QString, QString> m_pages; // type page by type
+    QMap<QString, QString> m_engineBases; // the Korel type a type is built on, or empty
+    QMap<QString, QString> m_documentedBases;
+    QMap<QString, QString> m_qtBases; // the Qt type under a type's Korel levels
+    QStringList m_propertyHrefs; // page#anchor of every documented property
     QString m_html;
 };
 
@@ -127,8 +137,11 @@ void TestReference::initTestCase()
             if (xml.name() == QLatin1String("qmlclass")) {
                 type = a.value("name").toString();
                 m_documented[type];
+                m_pages[type] = href;
+                m_documentedBases[type] = a.value("qml-base-type").toString().remove(QStringLiteral("Korel::"));
             } else if (xml.name() == QLatin1String("qmlproperty") && !type.isEmpty()) {
                 m_documented[type][a.value("name").toString()] = {QStringLiteral("property"), {}, };
+                m_propertyHrefs << href;
             } else if (xml.name() == QLatin1String("function") && !type.isEmpty()) {
                 function = a.value("name").toString();
                 const QString kind = a.value("meta") == QLatin1String("qmlsignal") ? "signal" : "method";
@@ -157,10 +170,23 @@ void TestReference::initTestCase()
 
 void TestReference::collect(QObject *object, const QStringList &korelTypes)
 {
+    const QString own = levelType(object->metaObject());
     for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
         const QString type = levelType(mo);
-        if (!korelTypes.contains(type))
+        if (!korelTypes.contains(type)) {
+            // QQuickRectangle is Rectangle, QObject is QtObject; a style's
+            // document (Button_QMLTYPE_3) is named after its type already.
+            QString qt = type;
+            if (qt.startsWith(QLatin1String("QQuick")))
+                qt.remove(0, 6);
+            else if (qt == QLatin1String("QObject"))
+                qt = QStringLiteral("QtObject");
+            if (!m_qtBases.contains(own))
+                m_qtBases[own] = qt;
             break;
+        }
+        if (type != own && m_engineBases.value(own).isEmpty())
+            m_engineBases[own] = type;
         Members &members = m_engineMembers[type];
         QSet<QString> notifiers;
         for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
@@ -219,6 +245,62 @@ void TestReference::everyDocumentedMemberExists()
                 stale << t.key() + '.' + m.key();
     }
     QVERIFY2(stale.isEmpty(), qPrintable("documented but not in the module: " + stale.join("; ")));
+}
+
+void TestReference::everyTypePageShowsThePicture()
+{
+    static const QRegularExpression image(QStringLiteral("<img src=\"(images/[^\"]+)\""));
+    QStringList without;
+    for (auto page = m_pages.cbegin(); page != m_pages.cend(); ++page) {
+        QFile file(m_html + '/' + page.value());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QRegularExpressionMatch m = image.match(QString::fromUtf8(file.readAll()));
+        if (!m.hasMatch() || !QFile::exists(m_html + '/' + m.captured(1)))
+            without << page.key();
+    }
+    QVERIFY2(without.isEmpty(), qPrintable("type pages without their picture: " + without.join(", ")));
+}
+
+// A type built on another Korel type names it with \inherits; one built on a
+// Qt type links that type as "Base type:" in its text.
+void TestReference::everyBaseTypeIsNamed()
+{
+    static const QRegularExpression qtBase(QStringLiteral("Base type: <a href=\"[^\"]*\">(\\w+)</a>"));
+    QStringList wrong;
+    for (const QString &type : std::as_const(m_types)) {
+        if (m_documentedBases.value(type) != m_engineBases.value(type))
+            wrong << QString("%1 documented on \"%2\", built on \"%3\"")
+                         .arg(type, m_documentedBases.value(type), m_engineBases.value(type));
+        if (!m_engineBases.value(type).isEmpty())
+            continue;
+        QFile page(m_html + '/' + m_pages.value(type));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString named = qtBase.match(QString::fromUtf8(page.readAll())).captured(1);
+        if (named != m_qtBases.value(type))
+            wrong << QString("%1 names the Qt base \"%2\", built on \"%3\"").arg(type, named, m_qtBases.value(type));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// Each property's entry says its meaning and then "Default: ...".
+void TestReference::everyPropertyGivesItsDefault()
+{
+    QMap<QString, QString> pages;
+    QStringList without;
+    for (const QString &href : std::as_const(m_propertyHrefs)) {
+        const QString file = href.section('#', 0, 0);
+        if (!pages.contains(file)) {
+            QFile page(m_html + '/' + file);
+            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+            pages[file] = QString::fromUtf8(page.readAll());
+        }
+        const QString &html = pages[file];
+        const qsizetype from = html.indexOf("id=\"" + href.section('#', 1) + '"');
+        const qsizetype to = html.indexOf(QLatin1String("<!-- @@@"), from);
+        if (from < 0 || to < 0 || !html.mid(from, to - from).contains(QLatin1String("<p>Default: ")))
+            without << href;
+    }
+    QVERIFY2(without.isEmpty(), qPrintable("properties without their default: " + without.join(", ")));
 }
 
 // Without QDoc there is no reference to check: tell ctest the test was skipped.
