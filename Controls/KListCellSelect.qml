@@ -31,6 +31,13 @@ Row {
         // Read by the row number it stands beside, once a screen reader is on.
         property bool _kreader: KTheme._kaccessibilityActive
         on_KreaderChanged: if (_kreader) KTheme._kexpose(box, Accessible.NoRole, function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
+        // The check mark: the theme's, made the first time the box is checked.
+        property Item _kmark: null
+        readonly property bool _kneedsMark: checked
+        on_KneedsMarkChanged: {
+            if (_kneedsMark && !_kmark)
+                _kmark = KTheme._kcheckMark.createObject(box, { kbox: box })
+        }
         indicator: Rectangle {
             x: box.leftPadding
             y: box.topPadding + (box.availableHeight - height) / 2
@@ -41,16 +48,6 @@ Row {
             border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
             border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
             color: box.checked ? KTheme.color_primary : KTheme.color_transparent
-
-            // As large as the box, so it stands at the box's centre; loaded
-            // only while checked: most rows are never selected.
-            Image {
-                width: 16
-                height: 16
-                sourceSize: Qt.size(16, 16)
-                source: box.checked ? "qrc:/Controls/Icons/check.svg" : ""
-                visible: box.checked
-            }
         }
         // Written through the view, which holds the rows themselves. Through
         // `model` the flag of an array's row would go to its copy, and the

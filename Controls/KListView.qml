@@ -308,6 +308,13 @@ Rectangle {
                 // Centred on whole pixels, as anchors would centre it.
                 y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 checked: root.kselectAll
+                // The check mark: the theme's, made the first time the box is checked.
+                property Item _kmark: null
+                readonly property bool _kneedsMark: checked
+                on_KneedsMarkChanged: {
+                    if (_kneedsMark && !_kmark)
+                        _kmark = KTheme._kcheckMark.createObject(box, { kbox: box })
+                }
                 indicator: Rectangle {
                     x: box.leftPadding
                     y: box.topPadding + (box.availableHeight - height) / 2
@@ -318,16 +325,6 @@ Rectangle {
                     border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
                     border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
-
-                    // As large as the box, so it stands at the box's centre; loaded
-                    // only while checked: most rows are never selected.
-                    Image {
-                        width: 16
-                        height: 16
-                        sourceSize: Qt.size(16, 16)
-                        source: box.checked ? "qrc:/Controls/Icons/check.svg" : ""
-                        visible: box.checked
-                    }
                 }
                 // The select view is a list or a table, both with kselectAllDo.
                 onToggled: root._kselectView.kselectAllDo(checked) // qmllint disable missing-property

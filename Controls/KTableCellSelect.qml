@@ -25,6 +25,13 @@ KTableCellBase {
             // Read by the row number it stands beside, once a screen reader is on.
             property bool _kreader: KTheme._kaccessibilityActive
             on_KreaderChanged: if (_kreader) KTheme._kexpose(box, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
+            // The check mark: the theme's, made the first time the box is checked.
+            property Item _kmark: null
+            readonly property bool _kneedsMark: checked
+            on_KneedsMarkChanged: {
+                if (_kneedsMark && !_kmark)
+                    _kmark = KTheme._kcheckMark.createObject(box, { kbox: box })
+            }
             indicator: Rectangle {
                 x: box.leftPadding
                 y: box.topPadding + (box.availableHeight - height) / 2
@@ -35,16 +42,6 @@ KTableCellBase {
                 border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
                 border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                 color: box.checked ? "#4087F0" : "#00000000"
-
-                // As large as the box, so it stands at the box's centre; loaded
-                // only while checked: most rows are never selected.
-                Image {
-                    width: 16
-                    height: 16
-                    sourceSize: Qt.size(16, 16)
-                    source: box.checked ? "qrc:/Controls/Icons/check.svg" : ""
-                    visible: box.checked
-                }
             }
             onToggled: {
                 if (typeof row !== "number" || !control.kview) { // qmllint disable unqualified

@@ -449,6 +449,22 @@ QtObject {
         }
     }
 
+    // The check mark of the list's and the table's select boxes, made for
+    // a box the first time it is checked: most rows never are. As large as
+    // the box's indicator, so it stands at its centre.
+    readonly property Component _kcheckMark: Component {
+        Image {
+            required property var kbox
+
+            parent: kbox.indicator
+            width: 16
+            height: 16
+            sourceSize: Qt.size(16, 16)
+            source: "qrc:/Controls/Icons/check.svg"
+            visible: kbox.checked
+        }
+    }
+
     // ---- Shared colour dialog -----------------------------------------
     // One dialog per theme, shared by every colour picker. A picker is any
     // object with a read/write colour property `kcolor`.

@@ -35,8 +35,8 @@ const Budget kBudgets[] = {
     {"KInputFloat", 10, 7},
     {"KInputString", 10, 7},
     {"KInputBool", 13.01, 9},
-    {"KListView", 357, 257},
-    {"KTableView", 442, 265},
+    {"KListView", 338, 238},
+    {"KTableView", 431, 254},
 };
 
 } // namespace
