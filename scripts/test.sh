@@ -45,6 +45,8 @@ else
     export LSAN_OPTIONS=suppressions=$supp/lsan.supp:print_suppressions=0
     # The growth test at a tenth of its counts: the full counts run in the plain suites.
     export KOREL_GROWTH_DIVISOR=10
+    # Time limits in the tests stretched to match.
+    export KOREL_TIME_FACTOR=5
 fi
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"

@@ -219,7 +219,7 @@ Item {
             tryCompare(box.popup, "opened", true)
             waitForRendering(root)
             var took = Date.now() - started
-            verify(took < 3000, "opened in " + took + " ms")
+            verify(took < 3000 * korelTimeFactor, "opened in " + took + " ms")
             compare(box.popup.height, root.height)
             var top = box.popup.contentItem.mapToItem(root, 0, 0).y
             verify(top >= 0 && top + box.popup.height <= root.height, "inside the window, at " + top)

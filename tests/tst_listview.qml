@@ -534,7 +534,8 @@ Item {
             var clearAll = Date.now() - t0
             console.log("KListView " + data.kind + ", " + n + " rows: select-all " + selectAll
                         + " ms, recount " + recount + " ms, clear-all " + clearAll + " ms")
-            verify(selectAll < 2000 && recount < 2000 && clearAll < 2000)
+            const limit = 2000 * korelTimeFactor
+            verify(selectAll < limit && recount < limit && clearAll < limit)
         }
     }
 }

@@ -394,7 +394,8 @@ Item {
             compare(table.kselectRows, 0)
             console.log("KTableView, " + n + " rows: select-all " + selectAll + " ms, recount " + recount
                         + " ms, clear-all " + clearAll + " ms, recount " + recountNone + " ms")
-            verify(selectAll < 2000 && recount < 2000 && clearAll < 2000)
+            const limit = 2000 * korelTimeFactor
+            verify(selectAll < limit && recount < limit && clearAll < limit)
         }
     }
 }
