@@ -42,6 +42,16 @@ void install()
     qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&removed);
 }
 
+void uninstall()
+{
+    if (!mainThread)
+        return;
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);
+    mainThread = nullptr;
+    on = false;
+}
+
 void start()
 {
     live.clear();
@@ -54,6 +64,11 @@ QSet<QObject *> stop()
     QSet<QObject *> result;
     result.swap(live);
     return result;
+}
+
+const QSet<QObject *> &alive()
+{
+    return live;
 }
 
 QString typeName(const QObject *o)

@@ -14,10 +14,14 @@ namespace bench::census {
 
 // Chains onto whatever hooks are installed already; call once, early.
 void install();
+// Puts the previous hooks back, for a program whose census ends before Qt's last objects.
+void uninstall();
 
 void start();
 // The objects created since start() and still alive.
 QSet<QObject *> stop();
+// The same, without stopping.
+const QSet<QObject *> &alive();
 
 // "KButton_QMLTYPE_12" -> "KButton", so that histograms read as types.
 QString typeName(const QObject *o);

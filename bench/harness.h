@@ -57,6 +57,11 @@ struct MessageTrap
 void installMessageHandler();
 void setTrap(MessageTrap *trap);
 
+// Before the application object: headless and single-threaded rendering with no
+// idle wait before a frame, so that a frame costs what it renders. Settings the
+// caller's environment already has stay.
+void prepareProcess();
+
 // Applications use QQmlApplicationEngine, whose file selector makes every
 // image URL cost file look-ups; the plain engine is what the figures used to be.
 enum class EngineKind { Application, Plain };

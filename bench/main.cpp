@@ -100,16 +100,7 @@ void measureSelection(Harness &h, const Entry &e, QQmlComponent *ours, int reps,
 
 int main(int argc, char *argv[])
 {
-    // Headless and single-threaded rendering, with no idle wait before a frame,
-    // so that a frame costs what it renders.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
-        qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-
+    bench::prepareProcess();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     korelDemoRegisterTypes();
     QGuiApplication app(argc, argv);

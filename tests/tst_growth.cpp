@@ -7,66 +7,12 @@
 #include <QtQuick>
 #include <QtTest>
 
+#include "census.h"
 #include "demo.h"
-
-// The hook table is exported by QtCore and its layout is versioned; declare
-// the two entries used here instead of depending on Qt's private headers.
-QT_BEGIN_NAMESPACE
-namespace QHooks {
-enum HookIndex { HookDataVersion = 0, HookDataSize = 1, QtVersion = 2, AddQObject = 3, RemoveQObject = 4 };
-typedef void (*AddQObjectCallback)(QObject *);
-typedef void (*RemoveQObjectCallback)(QObject *);
-}
-extern Q_CORE_EXPORT quintptr qtHookData[];
-QT_END_NAMESPACE
 
 namespace {
 
-// Objects of the main thread only: the type loader's thread makes its own.
-namespace census {
-Qt::HANDLE mainThread = nullptr;
-QSet<QObject *> live;
-QHooks::AddQObjectCallback previousAdd = nullptr;
-QHooks::RemoveQObjectCallback previousRemove = nullptr;
-
-void added(QObject *o)
-{
-    if (QThread::currentThreadId() == mainThread)
-        live.insert(o);
-    if (previousAdd)
-        previousAdd(o);
-}
-
-void removed(QObject *o)
-{
-    if (QThread::currentThreadId() == mainThread)
-        live.remove(o);
-    if (previousRemove)
-        previousRemove(o);
-}
-
-void install()
-{
-    mainThread = QThread::currentThreadId();
-    previousAdd = reinterpret_cast<QHooks::AddQObjectCallback>(qtHookData[QHooks::AddQObject]);
-    previousRemove = reinterpret_cast<QHooks::RemoveQObjectCallback>(qtHookData[QHooks::RemoveQObject]);
-    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&added);
-    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&removed);
-}
-
-void uninstall()
-{
-    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
-    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);
-}
-} // namespace census
-
-// "KButton_QMLTYPE_12" -> "KButton", so that a failure names types.
-QString typeName(const QObject *o)
-{
-    static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
-    return QString::fromLatin1(o->metaObject()->className()).remove(suffix);
-}
+namespace census = bench::census;
 
 using Census = QMap<QString, int>;
 
@@ -75,8 +21,8 @@ using Census = QMap<QString, int>;
 Census takeCensus()
 {
     Census byType;
-    for (QObject *o : std::as_const(census::live))
-        ++byType[typeName(o)];
+    for (QObject *o : std::as_const(census::alive()))
+        ++byType[census::typeName(o)];
     return byType;
 }
 
@@ -146,6 +92,7 @@ private:
 void tst_Growth::initTestCase()
 {
     census::install();
+    census::start();
     g_previousHandler = qInstallMessageHandler(recordWarnings);
     korelDemoRegisterTypes();
     m_engine = new QQmlEngine(this);
@@ -194,8 +141,8 @@ Census tst_Growth::settledBaseline()
     qsizetype last = -1;
     for (int steady = 0; steady < 5 && !deadline.hasExpired();) {
         settle();
-        steady = census::live.size() == last ? steady + 1 : 0;
-        last = census::live.size();
+        steady = census::alive().size() == last ? steady + 1 : 0;
+        last = census::alive().size();
     }
     return takeCensus();
 }
