@@ -30,6 +30,7 @@ Button {
     // from the keyboard, selected or shows a tip.
     property Item _kdecoration: null
     readonly property bool _kneedsDecoration: kselected || hovered && ktip !== "" || visualFocus
+    property bool _kreader: KTheme._kaccessibilityActive
 
     width: 40
     height: 40
@@ -58,7 +59,6 @@ Button {
     // An icon-only button is read by its tip; the attached Accessible
     // object is made only for such a button once a screen reader is on,
     // and one the owner already named keeps its name.
-    property bool _kreader: KTheme._kaccessibilityActive
     function _knameByTip() {
         if (_kreader && text === "" && ktip !== "" && Accessible.name === "")
             Accessible.name = Qt.binding(function() { return control.text !== "" ? control.text : control.ktip })

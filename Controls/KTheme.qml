@@ -299,6 +299,19 @@ QtObject {
         return s.replace("file://", "") // keeps the path's own leading slash
     }
 
+    // The module's tip: its text in the theme's text colour on black, in a grey frame.
+    component DarkTip: ToolTip {
+        id: darkTip
+        contentItem: KText {
+            text: darkTip.text
+        }
+        background: Rectangle {
+            color: "#000000"
+            border.width: 1
+            border.color: "#a0a0a0"
+        }
+    }
+
     // ---- Shared parts of the button family ----------------------------
     // The selection bar along a button's bottom edge and its dark tip, made
     // for a button (KButtonSvg, KButton, KButtonImage) the first time it is
@@ -330,20 +343,12 @@ QtObject {
                 visible: frame.kbutton.kselected
             }
 
-            ToolTip {
+            DarkTip {
                 id: tip
                 parent: frame.kbutton
                 text: frame.kbutton.ktip
                 visible: frame.kbutton.ktip !== "" && frame.kbutton.hovered
                          && !(frame.khideTipWhileSelected && frame.kbutton.kselected)
-                contentItem: KText {
-                    text: tip.text
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
             }
         }
     }
@@ -376,21 +381,14 @@ QtObject {
         }
     }
     readonly property Component _kcomboTip: Component {
-        ToolTip {
+        DarkTip {
             id: comboTip
             required property var kbox
 
             parent: kbox
             // Reads the drop-down last, so a box without a tip never creates it.
             visible: kbox.ktip !== "" && kbox.hovered && !kbox.popup.visible
-            contentItem: KText {
-                text: comboTip.kbox.ktip
-            }
-            background: Rectangle {
-                color: "#000000"
-                border.width: 1
-                border.color: "#a0a0a0"
-            }
+            text: kbox.ktip
         }
     }
 
@@ -408,7 +406,7 @@ QtObject {
             hoverEnabled: krow.ktip !== ""
             acceptedButtons: Qt.NoButton // only watches the pointer
 
-            ToolTip {
+            DarkTip {
                 id: tip
                 text: hoverArea.krow.ktip
                 // Driven by the binding alone: an invalid entry keeps its tip
@@ -421,14 +419,6 @@ QtObject {
                                             && hoverArea.Window.window !== null)
                 closePolicy: Popup.NoAutoClose
 
-                contentItem: KText {
-                    text: tip.text
-                }
-                background: Rectangle {
-                    color: "#000000"
-                    border.width: 1
-                    border.color: "#a0a0a0"
-                }
             }
         }
     }
@@ -509,9 +499,6 @@ QtObject {
     readonly property T.AbstractButton _kaccessibilityProbe: T.AbstractButton {}
     readonly property bool _kaccessibilityActive: _kaccessibilityProbe.Accessible.role !== Accessible.NoRole
 
-    // Gives `item` a role and a name for screen readers: `name` a function
-    // returning the text (kept as a binding), `press` run on a reader's
-    // press. Called once, when accessibility comes on.
     // Space, Return and Enter on `item` run `activate`, as a click does.
     // Called when the item first takes the focus, which most never do, so
     // that their Keys object is made only then.
@@ -524,6 +511,9 @@ QtObject {
         })
     }
 
+    // Gives `item` a role and a name for screen readers: `name` a function
+    // returning the text (kept as a binding), `press` run on a reader's
+    // press. Called once, when accessibility comes on.
     function _kexpose(item, role, name, press) {
         var a = item.Accessible
         if (role !== Accessible.NoRole)
