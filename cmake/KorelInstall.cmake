@@ -9,14 +9,20 @@ set(KOREL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Korel" CACHE PATH
     "Where the CMake package is installed, relative to the prefix")
 set(module_dir "${KOREL_INSTALL_QMLDIR}/Korel")
 
+set(properties_dir "${module_dir}/Properties")
+
 if(KOREL_STATIC)
-    install(TARGETS Korel ${KOREL_OBJECT_TARGETS} EXPORT KorelTargets
+    install(TARGETS Korel ${KOREL_OBJECT_TARGETS} KorelProperties ${KOREL_PROPERTIES_OBJECT_TARGETS}
+        EXPORT KorelTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/korel")
 else()
     install(TARGETS Korel korel_application EXPORT KorelTargets
         LIBRARY DESTINATION "${module_dir}"
         RUNTIME DESTINATION "${module_dir}")
+    install(TARGETS KorelProperties korel_properties_application EXPORT KorelTargets
+        LIBRARY DESTINATION "${properties_dir}"
+        RUNTIME DESTINATION "${properties_dir}")
 endif()
 # The documents and the typeinfo file beside the qmldir, as in <build>/qml/Korel,
 # for qmllint, qmlls and Qt Creator; the engine takes the compiled ones.
@@ -25,6 +31,11 @@ install(FILES
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/Korel.qmltypes"
     ${KOREL_DOCUMENTS}
     DESTINATION "${module_dir}")
+install(FILES
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Properties/qmldir"
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Properties/KorelProperties.qmltypes"
+    "${PROJECT_SOURCE_DIR}/properties/KPropertyPanel.qml"
+    DESTINATION "${properties_dir}")
 
 install(EXPORT KorelTargets NAMESPACE Korel:: DESTINATION "${KOREL_INSTALL_CMAKEDIR}")
 set(KOREL_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
