@@ -107,6 +107,9 @@ Item {
         clip: true
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
+        // Rows are made as they come into view, not ahead of it: the view
+        // warns when rows it was making ahead leave with the filter.
+        cacheBuffer: 0
         model: properties
         ScrollBar.vertical: ScrollBar { }
 

@@ -195,9 +195,12 @@ QVariant KPropertyModel::data(const QModelIndex &index, int role) const
     case EnumKeysRole:
     case EnumValuesRole: {
         QVariantList list;
-        if (e.kind == Enumeration) {
+        if (e.kind == Enumeration && e.metaEnum.isValid()) {
             for (int i = 0; i < e.metaEnum.keyCount(); ++i)
                 list << (role == EnumKeysRole ? QVariant(QString::fromLatin1(e.metaEnum.key(i))) : QVariant(e.metaEnum.value(i)));
+        } else if (e.kind == Enumeration) {
+            for (int i = 0; i < e.options.size(); ++i)
+                list << (role == EnumKeysRole ? QVariant(e.options.at(i)) : QVariant(i));
         }
         return list;
     }
@@ -488,6 +491,12 @@ void KPropertyModel::describe(Entry &e, const QMetaObject *meta, int declaration
     e.tip = d.value(QStringLiteral("tip"), e.tip).toString();
     e.order = d.contains(QStringLiteral("order")) ? d.value(QStringLiteral("order")).toDouble() : declaration;
     e.hidden = d.value(QStringLiteral("hidden")).toBool();
+    // An integer with named choices is chosen from a list.
+    const QStringList options = d.value(QStringLiteral("options")).toStringList();
+    if (e.kind == Integer && !options.isEmpty()) {
+        e.kind = Enumeration;
+        e.options = options;
+    }
     const bool hasMin = d.contains(QStringLiteral("min")), hasMax = d.contains(QStringLiteral("max"));
     e.min = d.value(QStringLiteral("min"), -qInf()).toDouble();
     e.max = d.value(QStringLiteral("max"), qInf()).toDouble();
@@ -642,7 +651,7 @@ bool KPropertyModel::setValue(int row, const QVariant &value, bool merge)
         } else if (e.kind == Enumeration) {
             bool ok = false;
             const int v = value.toInt(&ok);
-            if (ok && e.metaEnum.valueToKey(v))
+            if (ok && (e.metaEnum.isValid() ? e.metaEnum.valueToKey(v) != nullptr : v >= 0 && v < e.options.size()))
                 next = v;
         } else {
             next = value;

@@ -130,6 +130,7 @@ private:
         int parent = -1;      // the entry of the group row
         QList<Target> targets;
         QMetaEnum metaEnum;   // enumerations and flags
+        QStringList options;  // an integer's choices from the description, valued 0, 1, ...
         QString label, group, tip;
         bool writable = false;
         bool hasRange = false;

@@ -404,14 +404,16 @@ Item {
             verify(editor(row(panel, "Texture")).activeFocus)
             keyClick(Qt.Key_Backtab)
             verify(editor(name).activeFocus)
-            for (var i = 0; i < 12; ++i)
+            // Down the rows one by one, past the bottom of the panel.
+            var last = name.index
+            for (var i = 0; i < 8; ++i) {
                 keyClick(Qt.Key_Tab)
-            var focus = panel.Window.activeFocusItem
-            verify(focus)
-            var r = focus
-            while (r && r.index === undefined)
-                r = r.parent
-            verify(r && r.index >= 12, "focus in row " + (r ? r.index : "none"))
+                var r = panel.Window.activeFocusItem
+                while (r && r.index === undefined)
+                    r = r.parent
+                verify(r && r.index > last, "Tab " + i + " left the rows")
+                last = r.index
+            }
             verify(r.y + r.height > 0)
         }
     }
