@@ -54,21 +54,32 @@ Item {
     }
 
     // Tab and Backtab go from row to row, scrolling the next one into view
-    // and making it first where it was not made yet.
+    // and making it first where it was not made yet; past the first or the
+    // last row, on to what comes before or after the panel.
     function _kmoveFocus(forward) {
         var row = Window.activeFocusItem
-        while (row && row.parent !== list.contentItem)
+        while (row && row.parent !== list.contentItem && row !== filterField)
             row = row.parent
-        if (!row || row.index === undefined)
-            return false
-        var next = row.index + (forward ? 1 : -1)
-        if (next < 0 || next >= list.count)
-            return false
-        list.positionViewAtIndex(next, ListView.Contain)
-        var editor = list.itemAtIndex(next).nextItemInFocusChain(true)
-        if (editor)
-            editor.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-        return true
+        var next = row === filterField ? (forward ? 0 : -1) : row ? row.index + (forward ? 1 : -1) : -1
+        var target = null
+        if (next === -1 && row !== filterField) {
+            target = filterField
+        } else if (next >= 0 && next < list.count) {
+            list.positionViewAtIndex(next, ListView.Contain)
+            target = list.itemAtIndex(next).nextItemInFocusChain(true)
+        } else {
+            target = panel.nextItemInFocusChain(forward)
+            while (target && target !== panel && _kinside(target))
+                target = target.nextItemInFocusChain(forward)
+        }
+        if (target)
+            target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    function _kinside(item) {
+        while (item && item !== panel)
+            item = item.parent
+        return item === panel
     }
 
     implicitWidth: 360
@@ -81,6 +92,7 @@ Item {
         filter: panel.filter
         undoStack: panel.undoStack
         shortcutScope: panel
+        onTabPressed: function(forward) { panel._kmoveFocus(forward) }
     }
 
     // A run of keystrokes or slider moves is one undo step until the
@@ -112,9 +124,6 @@ Item {
         cacheBuffer: 0
         model: properties
         ScrollBar.vertical: ScrollBar { }
-
-        Keys.onTabPressed: function(event) { event.accepted = panel._kmoveFocus(true) }
-        Keys.onBacktabPressed: function(event) { event.accepted = panel._kmoveFocus(false) }
 
         section.property: "group"
         section.delegate: KHead {

@@ -141,14 +141,21 @@ bool KPropertyModel::eventFilter(QObject *watched, QEvent *event)
         return QAbstractListModel::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = (key->key() == Qt::Key_Tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier))
+            || key->key() == Qt::Key_Backtab;
     const bool undo = key->matches(QKeySequence::Undo) || (key->key() == Qt::Key_Z && mods == Qt::ControlModifier);
     const bool redo = key->matches(QKeySequence::Redo)
             || (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
     auto *window = qobject_cast<QQuickWindow *>(watched);
     QQuickItem *focus = window ? window->activeFocusItem() : nullptr;
-    if ((!undo && !redo) || !m_undoStack || !m_shortcutScope || !focus
+    if ((!undo && !redo && !tab) || (!tab && !m_undoStack) || !m_shortcutScope || !focus
             || (focus != m_shortcutScope && !m_shortcutScope->isAncestorOf(focus)))
         return QAbstractListModel::eventFilter(watched, event);
+    if (tab) {
+        if (event->type() == QEvent::KeyPress)
+            emit tabPressed(key->key() == Qt::Key_Tab && mods == Qt::NoModifier);
+        return event->type() == QEvent::KeyPress;
+    }
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         if (redo)

@@ -112,6 +112,9 @@ signals:
     void undoStackChanged();
     void shortcutScopeChanged();
     void countChanged();
+    // Tab or Backtab pressed inside shortcutScope: the panel moves the focus
+    // from row to row itself, since most rows are not made yet.
+    void tabPressed(bool forward);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
