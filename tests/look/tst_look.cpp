@@ -7,19 +7,26 @@
 // gallery's own screenshot modes, must match the reference images of this Qt
 // version pixel for pixel. KOREL_LOOK_RENEW=1 (scripts/look.sh --renew) writes
 // the rendered images as the new references instead.
+//
+// One program per set: "tst_look pages" or "tst_look types" (then Qt Test's
+// own arguments), so the two sets render side by side under ctest.
 class tst_Look : public QObject
 {
     Q_OBJECT
 
+public:
+    tst_Look(const QString &set, const QString &option) : set(set), option(option) {}
+
 private slots:
-    void pages_data() { rows("pages", "--screenshot"); }
-    void pages() { compare(); }
-    void types_data() { rows("types", "--type-shots"); }
-    void types() { compare(); }
+    void initTestCase();
+    void matches_data();
+    void matches();
 
 private:
-    void rows(const QString &set, const QString &option);
-    void compare();
+    const QString set;
+    const QString option;
+    QString actualDir;
+    QString referenceDir;
 };
 
 namespace {
@@ -48,23 +55,21 @@ QStringList pngs(const QString &dir)
 
 } // namespace
 
-void tst_Look::rows(const QString &set, const QString &option)
+void tst_Look::initTestCase()
 {
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("reference");
-
-    const QString actualDir = outputRoot + "/actual/" + set;
+    actualDir = outputRoot + "/actual/" + set;
     QDir(actualDir).removeRecursively();
     QDir(outputRoot + "/diff/" + set).removeRecursively();
     QProcess gallery;
     gallery.setProcessChannelMode(QProcess::MergedChannels);
     gallery.start(QStringLiteral(KOREL_GALLERY), {option, actualDir, "--dialog-folder", emptyFolder()});
-    const bool finished = gallery.waitForFinished(180000);
+    // No limit of its own: ctest's timeout stops a hung gallery.
+    const bool finished = gallery.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(gallery.readAll());
     QVERIFY2(finished && gallery.exitStatus() == QProcess::NormalExit && gallery.exitCode() == 0,
              qPrintable(QString("the gallery failed rendering (exit code %1):\n%2").arg(gallery.exitCode()).arg(output)));
 
-    const QString referenceDir = referenceRoot + "/" + set;
+    referenceDir = referenceRoot + "/" + set;
     if (qEnvironmentVariableIntValue("KOREL_LOOK_RENEW")) {
         QDir(referenceDir).removeRecursively();
         QDir().mkpath(referenceDir);
@@ -77,7 +82,12 @@ void tst_Look::rows(const QString &set, const QString &option)
         QSKIP(qPrintable(QString("no reference images for Qt %1.%2 in %3; make them with scripts/look.sh --renew")
                              .arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR).arg(referenceDir)));
     }
+}
 
+void tst_Look::matches_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("reference");
     // Both sides' names, so a page that appeared or went away fails too.
     QStringList names = pngs(actualDir) + pngs(referenceDir);
     names.removeDuplicates();
@@ -86,7 +96,7 @@ void tst_Look::rows(const QString &set, const QString &option)
         QTest::newRow(qPrintable(name)) << actualDir + "/" + name + ".png" << referenceDir + "/" + name + ".png";
 }
 
-void tst_Look::compare()
+void tst_Look::matches()
 {
     QFETCH(QString, actual);
     QFETCH(QString, reference);
@@ -132,5 +142,17 @@ void tst_Look::compare()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_Look)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QMap<QString, QString> options{{"pages", "--screenshot"}, {"types", "--type-shots"}};
+    QStringList args = app.arguments();
+    if (args.size() < 2 || !options.contains(args.at(1))) {
+        qCritical("usage: tst_look pages|types [Qt Test arguments]");
+        return 2;
+    }
+    const QString set = args.takeAt(1);
+    tst_Look test(set, options.value(set));
+    return QTest::qExec(&test, args);
+}
 #include "tst_look.moc"
