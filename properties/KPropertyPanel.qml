@@ -126,13 +126,19 @@ Item {
         ScrollBar.vertical: ScrollBar { }
 
         section.property: "group"
-        section.delegate: KHead {
+        // The view shows every section item it makes: the rows without a
+        // group get an empty one.
+        section.delegate: Item {
+            id: head
             required property string section
             width: ListView.view.width
-            height: section === "" ? 0 : 32
-            visible: section !== ""
-            ktext: section
-            klineVisible: true
+            height: section === "" ? 0 : 34
+            KHead {
+                visible: head.section !== ""
+                width: head.width
+                ktext: head.section
+                klineVisible: true
+            }
         }
 
         delegate: DelegateChooser {

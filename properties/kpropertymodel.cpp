@@ -44,7 +44,23 @@ QString describeValue(const QVariant &v)
 
 } // namespace
 
-KPropertyModel::KPropertyModel(QObject *parent) : QAbstractListModel(parent)
+// Receives the targets' notify signals, whichever they are, and tells the
+// model which object sent which; its slot stays out of the model's own
+// meta-object, which QML sees.
+class KPropertyRelay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KPropertyRelay(KPropertyModel *model) : QObject(model), m_model(model) {}
+
+public slots:
+    void notified() { m_model->propertyNotified(sender(), senderSignalIndex()); }
+
+private:
+    KPropertyModel *m_model;
+};
+
+KPropertyModel::KPropertyModel(QObject *parent) : QAbstractListModel(parent), m_relay(new KPropertyRelay(this))
 {
 }
 
@@ -307,8 +323,10 @@ QString KPropertyModel::editorOf(const Entry &e)
 
 void KPropertyModel::rebuild()
 {
-    for (QObject *o : std::as_const(m_watched))
+    for (QObject *o : std::as_const(m_watched)) {
         disconnect(o, nullptr, this, nullptr);
+        disconnect(o, nullptr, m_relay, nullptr);
+    }
     m_watched.clear();
     m_notifiers.clear();
 
@@ -322,8 +340,9 @@ void KPropertyModel::rebuild()
     if (!live.isEmpty())
         addObjectProperties(live, QByteArray(), m_entries, 0);
 
-    // Rows by group, the groups in the order of their first row.
-    QStringList groups;
+    // Rows by group, the groups in the order of their first row; the rows
+    // without one come first, under no head.
+    QStringList groups{QString()};
     for (const Entry &e : std::as_const(m_entries)) {
         if (e.parent < 0 && !groups.contains(e.group))
             groups << e.group;
@@ -351,7 +370,7 @@ void KPropertyModel::rebuild()
         }
     }
 
-    const QMetaMethod notified = metaObject()->method(metaObject()->indexOfSlot("propertyNotified()"));
+    const QMetaMethod notified = m_relay->metaObject()->method(m_relay->metaObject()->indexOfSlot("notified()"));
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries.at(i);
         if (e.part >= 0)
@@ -363,13 +382,13 @@ void KPropertyModel::rebuild()
             auto it = m_notifiers.find(key);
             if (it == m_notifiers.end()) {
                 it = m_notifiers.insert(key, {});
-                connect(t.object.data(), t.property.notifySignal(), this, notified);
+                connect(t.object.data(), t.property.notifySignal(), m_relay, notified);
             }
             it->append(i);
         }
     }
     for (QObject *o : std::as_const(m_watched))
-        connect(o, &QObject::destroyed, this, &KPropertyModel::objectDestroyed);
+        connect(o, &QObject::destroyed, this, [this](QObject *dying) { objectDestroyed(dying); });
     m_rows = filteredRows();
     indexRows();
     endResetModel();
@@ -602,9 +621,9 @@ void KPropertyModel::notifyEntry(int entry)
     }
 }
 
-void KPropertyModel::propertyNotified()
+void KPropertyModel::propertyNotified(QObject *sender, int signal)
 {
-    const QList<int> entries = m_notifiers.value({sender(), senderSignalIndex()});
+    const QList<int> entries = m_notifiers.value({sender, signal});
     for (int entry : entries) {
         if (m_entries.at(entry).kind == Object) {
             // Another sub-object: its rows are other rows.
@@ -703,3 +722,5 @@ void KPropertyModel::endEdit()
 {
     ++m_editSerial;
 }
+
+#include "kpropertymodel.moc"

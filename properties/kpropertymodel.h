@@ -91,7 +91,7 @@ public:
     // with a warning and the row shows the held value again. With merge, a
     // write continues the undo step of the previous one on the same
     // property until endEdit(). Returns whether anything was written.
-    Q_INVOKABLE bool setValue(int row, const QVariant &value, bool merge = false);
+    Q_INVOKABLE bool setValue(int row, const QVariant &value, bool merge);
     // Ends the current run of merged writes: the next one starts a new step.
     Q_INVOKABLE void endEdit();
     // What the row shows now, read from the targets: a delegate refreshes
@@ -119,11 +119,11 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
-    void propertyNotified();
+private:
+    friend class KPropertyRelay;
+    void propertyNotified(QObject *sender, int signal);
     void objectDestroyed(QObject *object);
 
-private:
     struct Entry
     {
         QByteArray path;      // "position" or "material.roughness"
@@ -169,4 +169,5 @@ private:
     QList<int> m_rowOfEntry; // -1 where filtered out
     QHash<QPair<QObject *, int>, QList<int>> m_notifiers; // (object, signal) -> entries
     quint64 m_editSerial = 1;
+    QObject *m_relay;
 };

@@ -210,7 +210,7 @@ Item {
 
             ignoreWarning(/KPropertyModel: count takes no abc ; it keeps 3/)
             var countRow = row(panel, "Count")
-            verify(!panel.model.setValue(countRow.index, "abc"))
+            verify(!panel.model.setValue(countRow.index, "abc", false))
             compare(demo.count, 3)
         }
 
@@ -249,7 +249,7 @@ Item {
             verify(row(panel, "Tint").y < count.y, "groups stand in the order of their first row")
             var head = null
             for (var i = 0; i < count.parent.children.length; ++i) {
-                if (count.parent.children[i].ktext === "Shape")
+                if (count.parent.children[i].section === "Shape")
                     head = count.parent.children[i]
             }
             verify(head, "no head for the group")
