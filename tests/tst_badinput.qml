@@ -102,6 +102,16 @@ Item {
             }
             return null
         }
+        // Clicks into an input's field, then presses the keys; returns the field.
+        function editAt(input) {
+            var field = input.kpanelValueLoader.children[0]
+            mouseMove(field, 10, field.height / 2)
+            mouseClick(field, 10, field.height / 2)
+            verify(field.activeFocus)
+            for (var i = 1; i < arguments.length; ++i)
+                keyClick(arguments[i])
+            return field
+        }
         function clickBox(box) {
             mouseMove(box, box.width / 2, box.height / 2)
             mouseClick(box, box.width / 2, box.height / 2)
@@ -147,6 +157,51 @@ Item {
                       compare(input.kvalue.length, 40000)
                       verify(input.kvalue === text, "held whole")
                       compare(input.kpanelValueLoader.children[0].text.length, 32767)
+                  } },
+                // An edit of a field that shows only the head of its value
+                // applies to the whole value: the tail the field cannot hold stays.
+                { tag: "KInputString Backspace, 40 000 characters",
+                  warns: [/^KInputString: kvalue of 40000 characters is longer than kmaximumLength \(32767\)/],
+                  run: function () {
+                      var input = make(stringComponent)
+                      var text = longText(40000)
+                      input.init(text)
+                      editAt(input, Qt.Key_End, Qt.Key_Backspace)
+                      compare(input.kvalue.length, 39999)
+                      verify(input.kvalue === text.slice(0, 32766) + text.slice(32767), "only the erased character is gone")
+                  } },
+                { tag: "KInputString Backspace, kmaximumLength 8",
+                  warns: [/^KInputString: kvalue of 16 characters is longer than kmaximumLength \(8\)/],
+                  run: function () {
+                      var input = make(stringComponent, { kmaximumLength: 8 })
+                      input.init("abcdefghijklmnop")
+                      var field = editAt(input, Qt.Key_End, Qt.Key_Backspace)
+                      compare(input.kvalue, "abcdefgijklmnop")
+                      compare(field.text, "abcdefgi")
+                      compare(field.cursorPosition, 7)
+                  } },
+                { tag: "KInputString Delete at the start, kmaximumLength 8",
+                  warns: [/^KInputString: kvalue of 16 characters is longer than kmaximumLength \(8\)/],
+                  run: function () {
+                      var input = make(stringComponent, { kmaximumLength: 8 })
+                      input.init("abcdefghijklmnop")
+                      var field = editAt(input, Qt.Key_Home, Qt.Key_Delete)
+                      compare(input.kvalue, "bcdefghijklmnop")
+                      compare(field.text, "bcdefghi")
+                      compare(field.cursorPosition, 0)
+                  } },
+                { tag: "KInputString kmaximumLength lowered, then raised",
+                  warns: [/^KInputString: kvalue of 6 characters is longer than kmaximumLength \(4\)/,
+                          /^KInputString: kvalue of 6 characters is longer than kmaximumLength \(5\)/],
+                  run: function () {
+                      var input = make(stringComponent, { kvalue: "abcdef" })
+                      var field = input.kpanelValueLoader.children[0]
+                      input.kmaximumLength = 4
+                      compare(field.text, "abcd")
+                      input.kmaximumLength = 5
+                      compare(field.text, "abcde")
+                      editAt(input, Qt.Key_End, Qt.Key_Backspace)
+                      compare(input.kvalue, "abcdf")
                   } },
                 { tag: "KInputColor.init(bogus)", warns: [/^KInputColor: init\(bogus\) refused.*keeps #ff0000$/],
                   run: function () {
