@@ -233,6 +233,31 @@ Item {
                       var list = openRows(box)
                       compare(list.itemAtIndex(0).contentItem.text, "")
                   } },
+                // The drop-down's rows of the old model are asked for their
+                // text once more while the new model replaces them.
+                { tag: "KComboBox model replaced while open", warns: [],
+                  run: function () {
+                      var models = [[{ name: "c" }, { name: "d" }, { name: "e" }], [{ name: "c" }], [], null]
+                      for (var i = 0; i < models.length; ++i) {
+                          var box = make(comboComponent, { model: [{ name: "a" }, { name: "b" }] })
+                          openRows(box)
+                          box.model = models[i]
+                          var list = box.popup.contentItem
+                          if (models[i] && models[i].length > 0)
+                              tryVerify(function () { return list.itemAtIndex(0) && list.itemAtIndex(0).contentItem.text === "c" })
+                          compare(box.enabled, !!models[i] && models[i].length > 0)
+                          box.popup.close()
+                      }
+                  } },
+                { tag: "KComboBox textRole emptied while open", warns: [],
+                  run: function () {
+                      var box = make(comboComponent, { model: [{ name: "a" }, { name: "b" }] })
+                      openRows(box)
+                      box.textRole = ""
+                      box.model = [1, 2, 3]
+                      var list = box.popup.contentItem
+                      tryVerify(function () { return list.count === 3 && list.itemAtIndex(2) && list.itemAtIndex(2).contentItem.text === "3" })
+                  } },
                 { tag: "KInputEnum null option",
                   warns: [/^KInputEnum: option 1 of koptions is null; it shows no text$/,
                           /^KInputEnum: option 1 of koptions is null; kvalue keeps 1$/],
