@@ -22,6 +22,9 @@ Rectangle {
     property bool kselectAll: false
     property int kselectRows: 0
     property int kmodelType: 0
+    // The height the rows take: one below 1 pixel would make the list build
+    // every row of its model at once.
+    readonly property int _krowHeight: krowHeight >= 1 ? krowHeight : _krefuseRowHeight(krowHeight)
     // Counts the recounts: cells showing a JavaScript array's flags read
     // them again on each, since the array's rows tell no one of a change.
     property int _kselectRevision: 0
@@ -31,6 +34,11 @@ Rectangle {
     property Item _kselectView: root
     property color _kselectColor: KTheme.color_primary
     property color _kseparatorColor: KTheme.border_color_light
+
+    function _krefuseRowHeight(h) {
+        console.warn("KListView: krowHeight " + h + " refused: a row must be at least 1 pixel high; rows are 40 high")
+        return 40
+    }
 
     // Pixels above 1, weights otherwise; weights share what the pixels leave.
     function getColumnWidth(col) {

@@ -47,6 +47,21 @@ Item {
     Component { id: textButtonComponent; KButtonText { text: "OK" } }
     Component { id: textBoxComponent; KTextBox {} }
     Component { id: listComponent; KListView { width: 300; height: 200 } }
+    Component {
+        id: longListComponent
+        KListView {
+            id: longList
+            width: 300
+            height: 200
+            kcolumnWidthArray: [1]
+            kcolumnNameArray: ["Row"]
+            model: 100000
+            delegate: KListRow {
+                kview: longList
+                krow: Row { KListCellText { ktext: "row" } }
+            }
+        }
+    }
     Component { id: notifyComponent; KPopupNotify {} }
     Component { id: listModelComponent; ListModel {} }
     Component {
@@ -111,6 +126,29 @@ Item {
             for (var i = 1; i < arguments.length; ++i)
                 keyClick(arguments[i])
             return field
+        }
+        // The toolkit list inside a list view.
+        function listIn(view) {
+            var items = [view]
+            while (items.length > 0) {
+                var it = items.shift()
+                if (typeof it.itemAtIndex === "function")
+                    return it
+                for (var i = 0; i < it.children.length; ++i)
+                    items.push(it.children[i])
+            }
+            return null
+        }
+        // A row height below 1 would make the list build every row.
+        function checkRowHeightRefused(height) {
+            var view = make(longListComponent, { krowHeight: height })
+            var list = listIn(view)
+            waitForItemPolished(list)
+            compare(view.krowHeight, height, "kept as given")
+            compare(list.itemAtIndex(0).height, 40)
+            verify(list.itemAtIndex(100) === null, "only the rows in sight are built")
+            view.krowHeight = 20
+            compare(list.itemAtIndex(0).height, 20)
         }
         function clickBox(box) {
             mouseMove(box, box.width / 2, box.height / 2)
@@ -394,6 +432,12 @@ Item {
                       compare(rows[2].edit_select, true)
                       compare(rows[1], null)
                   } },
+                { tag: "KListView krowHeight 0, 100 000 rows",
+                  warns: [/^KListView: krowHeight 0 refused: a row must be at least 1 pixel high; rows are 40 high$/],
+                  run: function () { checkRowHeightRefused(0) } },
+                { tag: "KListView krowHeight -5, 100 000 rows",
+                  warns: [/^KListView: krowHeight -5 refused: a row must be at least 1 pixel high; rows are 40 high$/],
+                  run: function () { checkRowHeightRefused(-5) } },
                 { tag: "KListView updateSelect out of range, array",
                   warns: [/^KListView: updateSelect\(3, true\) refused: model has no row 3 \(3 rows\); nothing is written$/],
                   run: function () {
