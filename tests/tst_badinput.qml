@@ -62,6 +62,25 @@ Item {
             }
         }
     }
+    // "Archive on select": each row that becomes selected leaves the model.
+    Component {
+        id: archivingComponent
+        ListModel {
+            id: archiving
+            property var archived: []
+            Component.onCompleted: {
+                for (var i = 0; i < 10; ++i)
+                    append({ name: "row " + i, edit_select: false })
+            }
+            onDataChanged: function (topLeft) {
+                var row = topLeft.row
+                if (get(row).edit_select) {
+                    archived.push(get(row).name)
+                    remove(row)
+                }
+            }
+        }
+    }
     Component { id: notifyComponent; KPopupNotify {} }
     Component { id: listModelComponent; ListModel {} }
     Component {
@@ -438,6 +457,18 @@ Item {
                 { tag: "KListView krowHeight -5, 100 000 rows",
                   warns: [/^KListView: krowHeight -5 refused: a row must be at least 1 pixel high; rows are 40 high$/],
                   run: function () { checkRowHeightRefused(-5) } },
+                { tag: "KListView select all, rows leave on selection", warns: [],
+                  run: function () {
+                      var rows = make(archivingComponent)
+                      var view = make(listComponent)
+                      view.model = rows
+                      view.kselectAllDo(true)
+                      compare(rows.archived.length, 10, "every row was selected once")
+                      compare(rows.archived[9], "row 9")
+                      compare(rows.count, 0)
+                      compare(view.kselectRows, 0)
+                      compare(view.kselectAll, false)
+                  } },
                 { tag: "KListView updateSelect out of range, array",
                   warns: [/^KListView: updateSelect\(3, true\) refused: model has no row 3 \(3 rows\); nothing is written$/],
                   run: function () {
