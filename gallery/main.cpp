@@ -142,7 +142,8 @@ int main(int argc, char *argv[])
     if (typeShots) {
         engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/TypeShots.qml")));
     } else {
-        engine.setInitialProperties({{"screenshotMode", screenshotMode}});
+        engine.setInitialProperties({{"screenshotMode", screenshotMode},
+                                     {"language", parser.value(langOption)}});
         engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/Main.qml")));
     }
     if (engine.rootObjects().isEmpty())
