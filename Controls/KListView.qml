@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 Rectangle {
     id: root
@@ -308,12 +309,12 @@ Rectangle {
                 // Centred on whole pixels, as anchors would centre it.
                 y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 checked: root.kselectAll
-                // The check mark: the theme's, made the first time the box is checked.
+                // The shared check mark, made the first time the box is checked.
                 property Item _kmark: null
                 readonly property bool _kneedsMark: checked
                 on_KneedsMarkChanged: {
                     if (_kneedsMark && !_kmark)
-                        _kmark = KTheme._kcheckMark.createObject(box, { kbox: box })
+                        _kmark = Parts.component("CheckMark").createObject(box, { control: box })
                 }
                 indicator: Rectangle {
                     x: box.leftPadding

@@ -353,33 +353,7 @@ QtObject {
         }
     }
 
-    // The combo box's count badge and its tip, made the first time a box
-    // shows its count or its tip.
-    readonly property Component _kcomboBadge: Component {
-        Rectangle {
-            id: badge
-            required property var kbox
-
-            // The box's indicator row is made late (deferred); the badge
-            // joins it, after the arrow, as soon as it exists.
-            parent: kbox.indicator
-            width: 30
-            height: 20
-            radius: 5
-            border.width: 1
-            border.color: kbox.hovered ? "#cccccc" : "#00000000"
-            color: kbox.hovered ? "#00000000" : "#cccccc"
-            visible: kbox.kshowCount
-
-            Text {
-                anchors.centerIn: parent
-                // Counted only while the badge is asked for: a hidden badge lays out no text.
-                text: badge.kbox.kshowCount && badge.kbox.model && badge.kbox.model.length !== undefined
-                      ? badge.kbox.model.length : ""
-                color: badge.kbox.hovered ? "#ffffff" : "#000000"
-            }
-        }
-    }
+    // The combo box's tip, made the first time a box shows it.
     readonly property Component _kcomboTip: Component {
         DarkTip {
             id: comboTip
@@ -436,22 +410,6 @@ QtObject {
             color: "#00000000"
             border.color: "#ff0000"
             visible: !krow.krule_isInputValid
-        }
-    }
-
-    // The check mark of the list's and the table's select boxes, made for
-    // a box the first time it is checked: most rows never are. As large as
-    // the box's indicator, so it stands at its centre.
-    readonly property Component _kcheckMark: Component {
-        Image {
-            required property var kbox
-
-            parent: kbox.indicator
-            width: 16
-            height: 16
-            sourceSize: Qt.size(16, 16)
-            source: "qrc:/Controls/Icons/check.svg"
-            visible: kbox.checked
         }
     }
 
