@@ -37,7 +37,12 @@ ComboBox {
     }
     on_KneedsTipChanged: {
         if (_kneedsTip && !_ktooltip)
-            _ktooltip = KTheme._kcomboTip.createObject(control, { kbox: control })
+            _ktooltip = Parts.component("DarkTip").createObject(control, {
+                parent: control,
+                // Reads the drop-down last, so a box without a tip never creates it.
+                visible: Qt.binding(function() { return control.ktip !== "" && control.hovered && !control.popup.visible }),
+                text: Qt.binding(function() { return control.ktip })
+            })
     }
 
     // Text of a drop-down row; a null entry, or one without the text role,

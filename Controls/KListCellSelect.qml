@@ -30,8 +30,8 @@ Row {
                  ? control.kview._kselectRevision >= 0 && control.kview._kflagOf(index) // qmllint disable unqualified
                  : Boolean(model.edit_select) // qmllint disable unqualified
         // Read by the row number it stands beside, once a screen reader is on.
-        property bool _kreader: KTheme._kaccessibilityActive
-        on_KreaderChanged: if (_kreader) KTheme._kexpose(box, Accessible.NoRole, function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
+        property bool _kreader: Accessibility.active
+        on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
         // The shared check mark, made the first time the box is checked.
         property Item _kmark: null
         readonly property bool _kneedsMark: checked

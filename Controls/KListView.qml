@@ -225,7 +225,7 @@ Rectangle {
             ScrollBar.vertical: ScrollBar {}
             // Read as a list once a screen reader is on; the table's header
             // is a list view without rows, no list to read there.
-            property bool _kreader: KTheme._kaccessibilityActive && root._kselectView === root
+            property bool _kreader: Accessibility.active && root._kselectView === root
             on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List
             // Rows scrolled under a still pointer take over its hover.
             onContentYChanged: rowPointer.follow()

@@ -1,7 +1,5 @@
 pragma Singleton
 import QtQuick 2.12
-import QtQuick.Controls 2.12
-import QtQuick.Templates 2.12 as T
 import Qt.labs.platform 1.0
 
 // The one place where the dark theme is written down. Every control binds
@@ -299,120 +297,6 @@ QtObject {
         return s.replace("file://", "") // keeps the path's own leading slash
     }
 
-    // The module's tip: its text in the theme's text colour on black, in a grey frame.
-    component DarkTip: ToolTip {
-        id: darkTip
-        contentItem: KText {
-            text: darkTip.text
-        }
-        background: Rectangle {
-            color: "#000000"
-            border.width: 1
-            border.color: "#a0a0a0"
-        }
-    }
-
-    // ---- Shared parts of the button family ----------------------------
-    // The selection bar along a button's bottom edge and its dark tip, made
-    // for a button (KButtonSvg, KButton, KButtonImage) the first time it is
-    // selected or shows a tip: most buttons never are, and one component
-    // for all of them costs nothing per button until then.
-    readonly property Component _kbuttonDecoration: Component {
-        // The keyboard focus frame over the whole button (the Button family's;
-        // the image button draws its own), holding the bar and the tip.
-        Rectangle {
-            id: frame
-            // Any button of the family: KButtonSvg, KButton or KButtonImage.
-            required property var kbutton
-            required property bool kfocusFrame
-            // The image button hides its tip while selected.
-            required property bool khideTipWhileSelected
-
-            width: kbutton.width
-            height: kbutton.height
-            color: "#00000000"
-            radius: kfocusFrame ? kbutton.kborderRadius : 0
-            border.width: kfocusFrame && kbutton.visualFocus ? 2 : 0
-            border.color: theme.color_primary_light_3 // qmllint disable unqualified
-
-            Rectangle {
-                y: frame.kbutton.height - 4
-                width: frame.kbutton.width
-                height: 4
-                color: "#18AAE2"
-                visible: frame.kbutton.kselected
-            }
-
-            DarkTip {
-                id: tip
-                parent: frame.kbutton
-                text: frame.kbutton.ktip
-                visible: frame.kbutton.ktip !== "" && frame.kbutton.hovered
-                         && !(frame.khideTipWhileSelected && frame.kbutton.kselected)
-            }
-        }
-    }
-
-    // The combo box's tip, made the first time a box shows it.
-    readonly property Component _kcomboTip: Component {
-        DarkTip {
-            id: comboTip
-            required property var kbox
-
-            parent: kbox
-            // Reads the drop-down last, so a box without a tip never creates it.
-            visible: kbox.ktip !== "" && kbox.hovered && !kbox.popup.visible
-            text: kbox.ktip
-        }
-    }
-
-    // The name cell's hover area and tip of a property input row
-    // (KInputBase), made the first time the row has a tip text or an
-    // invalid entry; the row then moves the tip into its name cell.
-    readonly property Component _kinputTip: Component {
-        MouseArea {
-            id: hoverArea
-            required property var krow
-            readonly property ToolTip ktipPopup: tip
-
-            width: parent.width
-            height: parent.height
-            hoverEnabled: krow.ktip !== ""
-            acceptedButtons: Qt.NoButton // only watches the pointer
-
-            DarkTip {
-                id: tip
-                text: hoverArea.krow.ktip
-                // Driven by the binding alone: an invalid entry keeps its tip
-                // open while the user clicks or types elsewhere to fix it.
-                // Only a row that is shown in a window opens it: a hidden
-                // row's tip would float over other content, and one asked to
-                // open before the row reaches its window would never open.
-                visible: text !== "" && (hoverArea.containsMouse
-                                         || !hoverArea.krow.krule_isInputValid && hoverArea.krow.visible
-                                            && hoverArea.Window.window !== null)
-                closePolicy: Popup.NoAutoClose
-
-            }
-        }
-    }
-
-    // The red frame over an input row's value cell while its entry is
-    // invalid, made the first time it is; above the cell, so it stays
-    // visible over an opaque editor.
-    readonly property Component _kinputFrame: Component {
-        Rectangle {
-            required property var krow
-
-            x: krow.kpanelValueLoader.x
-            width: krow.kpanelValueLoader.width
-            height: krow.height
-            color: "#00000000"
-            border.color: "#ff0000"
-            visible: !krow.krule_isInputValid
-        }
-    }
-
     // ---- Shared colour dialog -----------------------------------------
     // One dialog per theme, shared by every colour picker. A picker is any
     // object with a read/write colour property `kcolor`.
@@ -445,40 +329,5 @@ QtObject {
         colorDialog.colorPicker = colorPicker
         colorDialog.color = colorPicker.kcolor
         colorDialog.open()
-    }
-
-    // ---- Screen readers -------------------------------------------------
-    // True once an assistive technology has switched accessibility on. A
-    // template button takes its role only then (Qt gives every control its
-    // role on activation), so its role tells. Controls read this to make
-    // their Accessible objects on first need: most sessions never run a
-    // screen reader, and an Accessible object in every row and cell would
-    // cost them all.
-    readonly property T.AbstractButton _kaccessibilityProbe: T.AbstractButton {}
-    readonly property bool _kaccessibilityActive: _kaccessibilityProbe.Accessible.role !== Accessible.NoRole
-
-    // Space, Return and Enter on `item` run `activate`, as a click does.
-    // Called when the item first takes the focus, which most never do, so
-    // that their Keys object is made only then.
-    function _kactivateByKeys(item, activate) {
-        item.Keys.pressed.connect(function(event) {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                event.accepted = true
-                activate()
-            }
-        })
-    }
-
-    // Gives `item` a role and a name for screen readers: `name` a function
-    // returning the text (kept as a binding), `press` run on a reader's
-    // press. Called once, when accessibility comes on.
-    function _kexpose(item, role, name, press) {
-        var a = item.Accessible
-        if (role !== Accessible.NoRole)
-            a.role = role
-        if (name)
-            a.name = Qt.binding(name)
-        if (press)
-            a.pressAction.connect(press)
     }
 }
