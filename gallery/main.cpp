@@ -150,7 +150,8 @@ int main(int argc, char *argv[])
             {{"dialogFolder", QUrl::fromLocalFile(QDir(parser.value(folderOption)).absolutePath())}});
         engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/TypeShots.qml")));
     } else {
-        engine.setInitialProperties({{"screenshotMode", screenshotMode}});
+        engine.setInitialProperties({{"screenshotMode", screenshotMode},
+                                     {"language", parser.value(langOption)}});
         engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/Main.qml")));
     }
     if (engine.rootObjects().isEmpty())
