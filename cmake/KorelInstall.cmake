@@ -13,7 +13,8 @@ set(module_dir "${KOREL_INSTALL_QMLDIR}/Korel")
 set(properties_dir "${module_dir}/Properties")
 
 if(KOREL_STATIC)
-    install(TARGETS Korel korel_translations ${KOREL_OBJECT_TARGETS}
+    # The internal module's library too: the static plugin links it.
+    install(TARGETS Korel KorelImpl korel_translations ${KOREL_OBJECT_TARGETS}
         KorelProperties ${KOREL_PROPERTIES_OBJECT_TARGETS} EXPORT KorelTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/korel")
@@ -33,6 +34,12 @@ install(FILES
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/Korel.qmltypes"
     ${KOREL_DOCUMENTS}
     DESTINATION "${module_dir}")
+# The same for the internal module, which the documents import.
+install(FILES
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/impl/qmldir"
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/impl/KorelImpl.qmltypes"
+    ${KOREL_IMPL_DOCUMENTS}
+    DESTINATION "${module_dir}/impl")
 install(FILES
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/Properties/qmldir"
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/Properties/KorelProperties.qmltypes"
