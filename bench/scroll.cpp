@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 namespace {
@@ -74,10 +75,13 @@ int main(int argc, char *argv[])
     const double openMs = open.nsecsElapsed() / 1e6 + frameMs(window);
 
     QQuickItem *list = nullptr;
-    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
+    std::function<void(QQuickItem *)> find = [&](QQuickItem *item) {
         if (qstrcmp(item->metaObject()->className(), "QQuickListView") == 0)
             list = item;
-    }
+        for (QQuickItem *child : item->childItems())
+            find(child);
+    };
+    find(window->contentItem());
     if (!list) {
         std::fprintf(stderr, "korel-bench-scroll: no list in the panel\n");
         return 1;
@@ -87,6 +91,14 @@ int main(int argc, char *argv[])
     for (double y = step; y <= end + step; y += step) {
         list->setProperty("contentY", std::min(y, end));
         frames.push_back(frameMs(window));
+    }
+    // The last row must have been made: the frames above made the rows.
+    QQuickItem *last = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last),
+                              Q_ARG(int, list->property("count").toInt() - 1));
+    if (!last || last->property("kname").toString().isEmpty()) {
+        std::fprintf(stderr, "korel-bench-scroll: the last row was not made\n");
+        return 1;
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
