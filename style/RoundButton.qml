@@ -17,10 +17,9 @@ T.RoundButton {
     icon.width: 24
     icon.height: 24
     // As the push button: the default, primary and plain schemes.
-    palette.buttonText: !control.enabled ? KTheme.button_disabled_text_color
+    icon.color: !control.enabled ? KTheme.button_disabled_text_color
                       : control.highlighted ? (control.hovered && !control.down ? KTheme.color_white : KTheme.color_dark)
                       : (control.flat ? KTheme._button6 : KTheme._button0).fg[control.down || control.checked ? 2 : control.hovered ? 1 : 0]
-    icon.color: control.palette.buttonText
 
     contentItem: IconLabel {
         spacing: control.spacing
@@ -30,7 +29,7 @@ T.RoundButton {
         icon: control.icon
         text: control.text
         font: control.font
-        color: control.palette.buttonText
+        color: control.icon.color
     }
 
     background: Rectangle {
