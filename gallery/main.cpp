@@ -110,7 +110,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     QCommandLineOption shotOption("screenshot", "Render every page to DIR/<page>.png and exit.", "DIR");
     QCommandLineOption pageOption("page", "Open (or render) only the page NAME.", "NAME");
-    QCommandLineOption styleOption("style", "Qt Quick Controls style (default Basic).", "STYLE", "Basic");
+    QCommandLineOption styleOption("style", "Qt Quick Controls style: Korel.Style (the default), Basic or Fusion.",
+                                   "STYLE", "Korel.Style");
     QCommandLineOption typeShotOption("type-shots", "Render one sample of every type to DIR/<type>.png and exit.", "DIR");
     QCommandLineOption langOption("lang", "Load the Korel catalogue korel_LANG.qm (for example en or de).", "LANG");
     parser.addOptions({shotOption, pageOption, styleOption, typeShotOption, langOption});
@@ -129,7 +130,8 @@ int main(int argc, char *argv[])
         app.installTranslator(&translator);
     }
 
-    // The gallery chooses its style explicitly; the controls themselves choose none.
+    // The gallery runs in Korel's own style unless told otherwise; the
+    // controls themselves choose none.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE") || parser.isSet(styleOption))
         QQuickStyle::setStyle(parser.value(styleOption));
 

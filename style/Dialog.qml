@@ -18,7 +18,7 @@ T.Dialog {
     padding: 12
 
     background: Rectangle {
-        color: KTheme.background_color_base_base
+        color: KTheme.background_color_base
         border.color: KTheme.border_color_darker
     }
 
@@ -32,7 +32,7 @@ T.Dialog {
             x: 1; y: 1
             width: parent.width - 2
             height: parent.height - 1
-            color: KTheme.background_color
+            color: KTheme.popup_color_head
         }
     }
 
