@@ -242,4 +242,107 @@ Item {
             verify(contrast(KTheme.color_primary_light_3, KTheme.form_colors4[3]) >= 3)
         }
     }
+
+    // A window with one of every type, and the parts the behaviour checks use.
+    Component {
+        id: everything
+        ApplicationWindow {
+            id: win
+            width: 800
+            height: 600
+            visible: true
+            property alias fileMenu: fileMenu
+            property alias spin: spin
+            property alias scroll: scroll
+            property alias split: split
+            menuBar: MenuBar {
+                id: bar
+                Menu { id: fileMenu; title: "File"; MenuItem { text: "Open" } MenuSeparator {} MenuItem { text: "Quit" } }
+            }
+            header: ToolBar { Row { ToolButton { text: "T" } ToolSeparator {} } }
+            footer: TabBar { TabButton { text: "A" } TabButton { text: "B" } }
+            Flow {
+                width: parent.width
+                SpinBox { id: spin; value: 5 }
+                ScrollView {
+                    id: scroll
+                    width: 100
+                    height: 60
+                    Column { Repeater { model: 20; Label { text: "Line " + index } } }
+                }
+                SplitView {
+                    id: split
+                    width: 200
+                    height: 60
+                    Rectangle { implicitWidth: 100; SplitView.minimumWidth: 20; color: "black" }
+                    Rectangle { implicitWidth: 100; color: "gray" }
+                }
+                BusyIndicator {} Dial {} Frame {} GroupBox { title: "G" } PageIndicator { count: 3 }
+                Pane {} Page {} ProgressBar {} RangeSlider {} ScrollIndicator {} Slider {} StackView {}
+                SwipeDelegate { text: "S" } SwipeView { Label { text: "S" } } Tumbler { model: 3 }
+                TextArea {} TextField {} DelayButton {} RoundButton {} ComboBox { model: ["A"] }
+                DayOfWeekRow {} MonthGrid {} WeekNumberColumn {}
+                DialogButtonBox { standardButtons: DialogButtonBox.Ok }
+            }
+            Popup { visible: true } Dialog { visible: true; title: "D" } Drawer {}
+            ToolTip { visible: true; text: "T" }
+        }
+    }
+
+    TestCase {
+        name: "StyleBehaviour"
+        when: windowShown
+
+        property var win: null
+
+        function init() {
+            failOnWarning(/.?/)
+            win = everything.createObject(null)
+            verify(win)
+            waitForRendering(win.contentItem)
+        }
+        function cleanup() {
+            win.destroy()
+            win = null
+        }
+
+        function test_menuOpensUnderItsItemAndClosesOnEscape() {
+            var item = win.menuBar.itemAt(0)
+            mouseMove(item, item.width / 2, item.height / 2)
+            mouseClick(item, item.width / 2, item.height / 2)
+            tryVerify(function() { return win.fileMenu.opened })
+            var under = item.mapToItem(null, 0, item.height)
+            var top = win.fileMenu.contentItem.mapToItem(null, 0, 0)
+            verify(Math.abs(top.y - under.y) <= win.fileMenu.topPadding + 2, "menu top " + top.y + ", item bottom " + under.y)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !win.fileMenu.visible })
+        }
+
+        function test_spinBoxStepsByKeys() {
+            win.spin.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            compare(win.spin.value, 6)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(win.spin.value, 4)
+        }
+
+        function test_scrollViewScrolls() {
+            var flick = win.scroll.contentItem
+            mouseWheel(win.scroll, 50, 30, 0, -120)
+            tryVerify(function() { return flick.contentY > 0 })
+        }
+
+        function test_splitHandleDrags() {
+            var first = win.split.itemAt(0)
+            var before = first.width
+            // The handle sits right after the first item.
+            var x = before + 3
+            mouseMove(win.split, x, 30)
+            mousePress(win.split, x, 30)
+            mouseMove(win.split, x - 40, 30)
+            mouseRelease(win.split, x - 40, 30)
+            verify(first.width < before - 20, "width " + first.width + " after drag from " + before)
+        }
+    }
 }
