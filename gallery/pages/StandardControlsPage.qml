@@ -123,7 +123,8 @@ Item {
         Samples {
             name: "ProgressBar, Dial"
             ProgressBar { value: 0.6; anchors.verticalCenter: parent.verticalCenter }
-            ProgressBar { indeterminate: true; anchors.verticalCenter: parent.verticalCenter }
+            // Still in screenshots, so that they repeat.
+            ProgressBar { indeterminate: !page.screenshotMode; value: 0.3; anchors.verticalCenter: parent.verticalCenter }
             Dial { value: 0.3; width: 60; height: 60 }
             BusyIndicator { running: !page.screenshotMode }
             PageIndicator { count: 4; currentIndex: 1 }
@@ -231,8 +232,9 @@ Item {
                 width: 220
                 height: 160
                 Menu {
-                    visible: true
                     closePolicy: Popup.NoAutoClose
+                    // Opened once it stands in the page: a menu needs its parent.
+                    Component.onCompleted: open()
                     MenuItem { text: "Cut" }
                     MenuItem { text: "Checked"; checkable: true; checked: true }
                     MenuSeparator {}
