@@ -101,7 +101,7 @@ void measureSelection(Harness &h, const Entry &e, QQmlComponent *ours, int reps,
 int main(int argc, char *argv[])
 {
     bench::prepareProcess();
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQuickStyle::setStyle(bench::controlsStyle());
     korelDemoRegisterTypes();
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("korel-bench"));
@@ -197,9 +197,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    out(QStringLiteral("korel-bench: Qt %1 (built against %2), style Basic, %3, platform %4, render loop %5, %6 rendering")
+    out(QStringLiteral("korel-bench: Qt %1 (built against %2), style %7, %3, platform %4, render loop %5, %6 rendering")
             .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(engineName(engine)),
-                 QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")), h.graphicsInfo()));
+                 QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")), h.graphicsInfo(),
+                 bench::controlsStyle()));
     out(machineLine());
     out(QStringLiteral("%1 measured repetitions after one warm-up; medians. Table model: %2 rows.")
             .arg(reps).arg(h.tableRows()));

@@ -126,7 +126,8 @@ Item {
             // Still in screenshots, so that they repeat.
             ProgressBar { indeterminate: !page.screenshotMode; value: 0.3; anchors.verticalCenter: parent.verticalCenter }
             Dial { value: 0.3; width: 60; height: 60 }
-            BusyIndicator { running: !page.screenshotMode }
+            // Spinning, it would differ in every screenshot: left out of them.
+            Loader { active: !page.screenshotMode; sourceComponent: BusyIndicator {} }
             PageIndicator { count: 4; currentIndex: 1 }
         }
         Samples {
