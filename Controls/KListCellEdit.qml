@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 Item {
     id: control
@@ -53,14 +54,14 @@ Item {
                 font.underline: activeFocus
                 activeFocusOnTab: true
                 // Read as a link; made once a screen reader is on.
-                property bool _kreader: KTheme._kaccessibilityActive
-                on_KreaderChanged: if (_kreader) KTheme._kexpose(link, Accessible.Link, function() { return link.text }, link.activate)
+                property bool _kreader: Accessibility.active
+                on_KreaderChanged: if (_kreader) Access.expose(link.Accessible, Accessible.Link, function() { return link.text }, link.activate)
                 // Space and Return do what a click does, from the first focus on.
                 property bool _kkeys: false
                 onActiveFocusChanged: {
                     if (activeFocus && !_kkeys) {
                         _kkeys = true
-                        KTheme._kactivateByKeys(link, link.activate)
+                        Access.activateByKeys(link.Keys, link.activate)
                     }
                 }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 Rectangle {
     id: root
@@ -267,7 +268,7 @@ Rectangle {
             ScrollBar.vertical: ScrollBar {}
             // Read as a list once a screen reader is on; the table's header
             // is a list view without rows, no list to read there.
-            property bool _kreader: KTheme._kaccessibilityActive && root._kselectView === root
+            property bool _kreader: Accessibility.active && root._kselectView === root
             on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List
             // Rows scrolled under a still pointer take over its hover.
             onContentYChanged: rowPointer.follow()
@@ -351,12 +352,12 @@ Rectangle {
                 // Centred on whole pixels, as anchors would centre it.
                 y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
                 checked: root.kselectAll
-                // The check mark: the theme's, made the first time the box is checked.
+                // The shared check mark, made the first time the box is checked.
                 property Item _kmark: null
                 readonly property bool _kneedsMark: checked
                 on_KneedsMarkChanged: {
                     if (_kneedsMark && !_kmark)
-                        _kmark = KTheme._kcheckMark.createObject(box, { kbox: box })
+                        _kmark = Parts.component("CheckMark").createObject(box, { control: box })
                 }
                 indicator: Rectangle {
                     x: box.leftPadding

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 KTableCellBase {
     id: control
@@ -23,14 +24,14 @@ KTableCellBase {
             // its delegate, which qmllint cannot see.
             checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
             // Read by the row number it stands beside, once a screen reader is on.
-            property bool _kreader: KTheme._kaccessibilityActive
-            on_KreaderChanged: if (_kreader) KTheme._kexpose(box, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
-            // The check mark: the theme's, made the first time the box is checked.
+            property bool _kreader: Accessibility.active
+            on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
+            // The shared check mark, made the first time the box is checked.
             property Item _kmark: null
             readonly property bool _kneedsMark: checked
             on_KneedsMarkChanged: {
                 if (_kneedsMark && !_kmark)
-                    _kmark = KTheme._kcheckMark.createObject(box, { kbox: box })
+                    _kmark = Parts.component("CheckMark").createObject(box, { control: box })
             }
             indicator: Rectangle {
                 x: box.leftPadding

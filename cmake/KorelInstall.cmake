@@ -13,7 +13,8 @@ set(module_dir "${KOREL_INSTALL_QMLDIR}/Korel")
 set(style_dir "${module_dir}/Style")
 
 if(KOREL_STATIC)
-    install(TARGETS Korel korel_translations ${KOREL_OBJECT_TARGETS} KorelStyle ${KOREL_STYLE_OBJECT_TARGETS} EXPORT KorelTargets
+    # The internal module's library too: the static plugin links it.
+    install(TARGETS Korel KorelImpl korel_translations ${KOREL_OBJECT_TARGETS} KorelStyle ${KOREL_STYLE_OBJECT_TARGETS} EXPORT KorelTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/korel")
 else()
@@ -32,6 +33,12 @@ install(FILES
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/Korel.qmltypes"
     ${KOREL_DOCUMENTS}
     DESTINATION "${module_dir}")
+# The same for the internal module, which the documents import.
+install(FILES
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/impl/qmldir"
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/impl/KorelImpl.qmltypes"
+    ${KOREL_IMPL_DOCUMENTS}
+    DESTINATION "${module_dir}/impl")
 # The style module the same way, in Korel/Style.
 list(TRANSFORM KOREL_STYLE_DOCUMENTS PREPEND "${PROJECT_SOURCE_DIR}/style/" OUTPUT_VARIABLE style_documents)
 install(FILES
