@@ -11,10 +11,11 @@ set(KOREL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Korel" CACHE PATH
 set(module_dir "${KOREL_INSTALL_QMLDIR}/Korel")
 
 set(properties_dir "${module_dir}/Properties")
+set(style_dir "${module_dir}/Style")
 
 if(KOREL_STATIC)
     # The internal module's library too: the static plugin links it.
-    install(TARGETS Korel KorelImpl korel_translations ${KOREL_OBJECT_TARGETS}
+    install(TARGETS Korel KorelImpl korel_translations ${KOREL_OBJECT_TARGETS} KorelStyle ${KOREL_STYLE_OBJECT_TARGETS}
         KorelProperties ${KOREL_PROPERTIES_OBJECT_TARGETS} EXPORT KorelTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/korel")
@@ -26,6 +27,9 @@ else()
     install(TARGETS KorelProperties korel_properties_application EXPORT KorelTargets
         LIBRARY DESTINATION "${properties_dir}"
         RUNTIME DESTINATION "${properties_dir}")
+    install(TARGETS KorelStyle EXPORT KorelTargets
+        LIBRARY DESTINATION "${style_dir}"
+        RUNTIME DESTINATION "${style_dir}")
 endif()
 # The documents and the typeinfo file beside the qmldir, as in <build>/qml/Korel,
 # for qmllint, qmlls and Qt Creator; the engine takes the compiled ones.
@@ -45,6 +49,13 @@ install(FILES
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/Properties/KorelProperties.qmltypes"
     "${PROJECT_SOURCE_DIR}/properties/KPropertyPanel.qml"
     DESTINATION "${properties_dir}")
+# The style module the same way, in Korel/Style.
+list(TRANSFORM KOREL_STYLE_DOCUMENTS PREPEND "${PROJECT_SOURCE_DIR}/style/" OUTPUT_VARIABLE style_documents)
+install(FILES
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Style/qmldir"
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Style/KorelStyle.qmltypes"
+    ${style_documents}
+    DESTINATION "${style_dir}")
 
 install(EXPORT KorelTargets NAMESPACE Korel:: DESTINATION "${KOREL_INSTALL_CMAKEDIR}")
 set(KOREL_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
