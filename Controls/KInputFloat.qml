@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
+import Korel.impl 1.0
 
 // Floating-point property input: typed into a text field, shown with
 // kformat digits after the point, stored when editing finishes and judged
@@ -36,43 +36,14 @@ KInputBase {
     _kaccessibleEditor: field
 
     Component.onCompleted: {
-        field.parent = kpanelValueLoader
         model2view()
         _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, function(v) {
             return _kfixed(v, kformat)
         }))
     }
 
-    TextField {
+    NumberField {
         id: field
-
-        // Typed by the user since the value was last shown.
-        property bool edited: false
-
-        width: parent.width
-        height: parent.height
-        readOnly: root.kreadonly
-        verticalAlignment: TextInput.AlignVCenter
-        leftPadding: root.kvalueMargin
-        color: root._ktextColor(field)
-        background: Rectangle {
-            color: root._kfieldColor(field)
-        }
-
-        onTextChanged: root._kjudgeRange(root.krule_rangeType, Number(text), root.krule_rangeMin, root.krule_rangeMax)
-        onTextEdited: edited = true
-        onEditingFinished: {
-            // Return or focus loss without typing keeps the exact value,
-            // not the rounded text.
-            if (!edited)
-                return
-            edited = false
-            var v = root._knumber(text, false)
-            if (!isNaN(v))
-                root.kvalue = v
-            // Text that is no number gives way to the value held.
-            if (root.kvalue !== v)
-                root.model2view()
-        }
+        kinput: root
     }
 }
