@@ -34,11 +34,27 @@ ComboBox {
     // Text of a drop-down row; a null entry, or one without the text role,
     // shows none.
     function _kentryText(row) {
-        // Qt 6.8 hands an array's rows over as a model object too, even a null row.
-        var entry = textRole === "" || Array.isArray(model) || row.modelData === null ? row.modelData : row.model
+        var m = model
+        var entry
+        if (m === null || m === undefined) {
+            return ""
+        } else if (typeof m.length === "number") {
+            // A list (Qt 6.8 hands it back as a sequence, not an array): read
+            // from the box's model, not the row's. While a new model replaces
+            // an open drop-down's, the old rows are asked once more with what
+            // their old entries have become; a row past the new model's end
+            // is one of those and goes with it.
+            if (!(row.index >= 0 && row.index < m.length))
+                return ""
+            entry = m[row.index]
+        } else {
+            entry = textRole === "" || row.modelData === null ? row.modelData : row.model
+        }
         var text = entry === null || entry === undefined || textRole === "" ? entry : entry[textRole]
+        // An entry that is an object while textRole is "" (the role is
+        // emptied before the model is replaced) shows as text too.
         if (text !== null && text !== undefined)
-            return text
+            return String(text)
         console.warn("KComboBox: entry " + row.index + " of model "
                      + (entry === null || entry === undefined ? "is " + entry : "has no field \"" + textRole + "\" (textRole)")
                      + "; it shows no text")

@@ -18,8 +18,9 @@ Button {
     icon.width: width
     icon.height: height
     icon.color: color
-    // A picture, not a button: no Tab stop, and read as a graphic.
-    focusPolicy: Qt.NoFocus
+    // Clicked like a button, it takes the focus as one does (so an edit in
+    // progress elsewhere finishes), but as a picture it is no Tab stop.
+    focusPolicy: Qt.ClickFocus
     // Read as a graphic; the Accessible object is made once a screen reader
     // is on. Qt 6.4's button puts its own role back then: keep ours.
     property bool _kreader: KTheme._kaccessibilityActive

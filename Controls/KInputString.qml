@@ -24,11 +24,16 @@ KInputBase {
         kvalue = v
     }
 
-    onKvalueChanged: {
-        if (kvalue.length > field.maximumLength)
+    // The field's own edits keep the value cut as it was: no new word.
+    property bool _kwriting: false
+
+    function _kwarnCut() {
+        if (!_kwriting && kvalue.length > field.maximumLength)
             console.warn("KInputString: kvalue of " + kvalue.length + " characters is longer than kmaximumLength ("
                          + field.maximumLength + "); the field shows the first " + field.maximumLength + ", kvalue keeps them all")
     }
+
+    onKvalueChanged: _kwarnCut()
 
     _kaccessibleEditor: field
 
@@ -44,7 +49,9 @@ KInputBase {
 
         width: parent.width
         height: parent.height
-        text: root.kvalue
+        // The head of the value that the field can hold; cut here, not by
+        // the field, so a raised limit shows more of it again.
+        text: root.kvalue.length > maximumLength ? root.kvalue.substring(0, maximumLength) : root.kvalue
         readOnly: root.kreadonly
         verticalAlignment: TextInput.AlignVCenter
         leftPadding: root.kvalueMargin
@@ -57,8 +64,22 @@ KInputBase {
             color: root._kfieldColor(field)
         }
 
-        // Every keystroke writes the value.
-        onTextEdited: root.kvalue = text
+        // Every keystroke writes the value. An edit of a cut value changes
+        // the head the field shows and keeps the tail it cannot hold; the
+        // field then shows the new head, with the cursor where it was.
+        onTextEdited: {
+            var tail = root.kvalue.length > maximumLength ? root.kvalue.substring(maximumLength) : ""
+            if (tail === "") {
+                root.kvalue = text
+                return
+            }
+            var cursor = cursorPosition
+            root._kwriting = true
+            root.kvalue = text + tail
+            root._kwriting = false
+            cursorPosition = cursor
+        }
+        onMaximumLengthChanged: root._kwarnCut()
 
         // Judged on changes only: a field that starts empty shows as valid
         // until the user has touched it.

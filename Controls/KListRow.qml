@@ -58,7 +58,7 @@ Rectangle {
     }
 
     width: kview ? kview.width : 0
-    height: kview ? kview.krowHeight : 0
+    height: kview ? kview._krowHeight : 0
     // The current row wins over hovering; position 1 belongs to the table.
     color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === index ? 3 : kview.khoverRow === index ? 2 : 0] // qmllint disable unqualified
     // The row holds the template itself, in front of its bottom line.

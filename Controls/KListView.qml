@@ -23,9 +23,17 @@ Rectangle {
     property bool kselectAll: false
     property int kselectRows: 0
     property int kmodelType: 0
+    // The height the rows take: one below 1 pixel would make the list build
+    // every row of its model at once.
+    readonly property int _krowHeight: krowHeight >= 1 ? krowHeight : _krefuseRowHeight(krowHeight)
     // Counts the recounts: cells showing a JavaScript array's flags read
     // them again on each, since the array's rows tell no one of a change.
     property int _kselectRevision: 0
+
+    function _krefuseRowHeight(h) {
+        console.warn("KListView: krowHeight " + h + " refused: a row must be at least 1 pixel high; rows are 40 high")
+        return 40
+    }
 
     // The column width rule, shared with the table view.
     function getColumnWidth(col) {
@@ -83,11 +91,28 @@ Rectangle {
         var i
         if (kmodelType === 1) {
             all = (m && m.count) || 0
+            // A handler of the flag's change may move rows out of the model
+            // or into it ("archive on select"): then the row count read here
+            // no longer holds, and the rest is done row by row.
+            var moved = false
+            var mark = function () { moved = true }
+            var signals = all > 0 ? [m.rowsInserted, m.rowsRemoved, m.rowsMoved, m.modelReset, m.layoutChanged] : []
+            for (i = 0; i < signals.length; ++i)
+                signals[i].connect(mark)
             // setProperty also creates the role on rows that lack it. Looked
             // up once: a method lookup per row costs more than the write.
             var setProperty = m.setProperty
-            for (i = 0; i < all; ++i)
+            for (i = 0; i < all && !moved; ++i)
                 setProperty(i, "edit_select", b)
+            if (moved)
+                _kselectMovingRows(m, b)
+            for (i = 0; i < signals.length; ++i)
+                signals[i].disconnect(mark)
+            if (moved) {
+                // The counts are what the model holds now.
+                kselectUpdate()
+                return
+            }
         } else {
             all = (m && m.length) || 0
             var missing = []
@@ -103,6 +128,24 @@ Rectangle {
         kselectAll = b
         kselectRows = b ? all : 0
         ++_kselectRevision
+    }
+
+    // Select-all over a list model whose rows move while it runs: every row
+    // it holds gets the flag, read afresh at each step; a write that took
+    // rows away looks at the same place again. Bounded, in case a handler
+    // keeps adding rows.
+    function _kselectMovingRows(m, b) {
+        var i = 0
+        for (var steps = 4 * m.count + 8; i < m.count && steps > 0; --steps) {
+            if (Boolean(m.get(i).edit_select) === b) {
+                ++i
+                continue
+            }
+            var before = m.count
+            m.setProperty(i, "edit_select", b)
+            if (m.count >= before)
+                ++i
+        }
     }
 
     // Null rows of an object list hold no flag.

@@ -1,5 +1,6 @@
-# cmake --install: the module into Qt's QML directory under the prefix, and a
-# CMake package (KorelConfig.cmake, KorelConfigVersion.cmake, Korel::Korel).
+# cmake --install: the module into Qt's QML directory under the prefix, the
+# catalogues into Qt's translations directory, and a CMake package
+# (KorelConfig.cmake, KorelConfigVersion.cmake, Korel::Korel).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -10,11 +11,12 @@ set(KOREL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Korel" CACHE PATH
 set(module_dir "${KOREL_INSTALL_QMLDIR}/Korel")
 
 if(KOREL_STATIC)
-    install(TARGETS Korel ${KOREL_OBJECT_TARGETS} EXPORT KorelTargets
+    install(TARGETS Korel korel_translations ${KOREL_OBJECT_TARGETS} EXPORT KorelTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/korel")
 else()
-    install(TARGETS Korel korel_application EXPORT KorelTargets
+    install(TARGETS Korel korel_application korel_translations EXPORT KorelTargets
+        ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         LIBRARY DESTINATION "${module_dir}"
         RUNTIME DESTINATION "${module_dir}")
 endif()
@@ -31,7 +33,7 @@ set(KOREL_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${P
 configure_package_config_file("${CMAKE_CURRENT_LIST_DIR}/KorelConfig.cmake.in"
     "${PROJECT_BINARY_DIR}/KorelConfig.cmake"
     INSTALL_DESTINATION "${KOREL_INSTALL_CMAKEDIR}"
-    PATH_VARS KOREL_INSTALL_QMLDIR)
+    PATH_VARS KOREL_INSTALL_QMLDIR KOREL_INSTALL_TRANSLATIONSDIR)
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/KorelConfigVersion.cmake"
     VERSION "${KOREL_PACKAGE_VERSION}"
     COMPATIBILITY SameMajorVersion)

@@ -6,6 +6,8 @@ ApplicationWindow {
     id: window
 
     property bool screenshotMode: false
+    // The catalogue given with --lang ("de", "en"), or "" for none.
+    property string language: ""
     property int currentIndex: 0
     readonly property var pages: [
         { name: "Theme", title: "Theme", source: "pages/ThemePage.qml" },
@@ -38,7 +40,10 @@ ApplicationWindow {
         color: KTheme.fill_color_1
 
         ListView {
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: languageNote.top
             anchors.topMargin: 8
             model: window.pages
             delegate: ItemDelegate {
@@ -57,6 +62,22 @@ ApplicationWindow {
                 }
                 onClicked: window.currentIndex = index
             }
+        }
+
+        // Which pages --lang changes: Korel translates only its own six texts.
+        Text {
+            id: languageNote
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            wrapMode: Text.WordWrap
+            color: KTheme.text_color_secondary
+            font.pointSize: KTheme.font_size_small
+            text: (window.language === "" ? "No catalogue (--lang de or en loads one): Korel's texts show their ids."
+                                          : "Catalogue korel_" + window.language + ".qm.")
+                  + " Korel translates only its own texts: tips of broken rules and \"More colours\""
+                  + " (Property inputs), error-code notifications (Popups and dialogs)."
         }
     }
 

@@ -10,6 +10,7 @@ ApplicationWindow {
     id: window
 
     property int currentIndex: 0
+    property url dialogFolder: "file:///usr/share"
     readonly property var shots: [
         { name: "KTheme", sample: themeSample }, { name: "FGBGBO", sample: fgbgboSample },
         { name: "KText", sample: textSample }, { name: "KTextBox", sample: textBoxSample },
@@ -359,7 +360,7 @@ ApplicationWindow {
         Item {
             width: 640
             height: 480
-            KFileDialog { title: "Open file"; currentFolder: "file:///usr/share"; Component.onCompleted: open() }
+            KFileDialog { title: "Open file"; currentFolder: window.dialogFolder; Component.onCompleted: open() }
         }
     }
     Component {
@@ -367,7 +368,7 @@ ApplicationWindow {
         Item {
             width: 640
             height: 480
-            KFolderDialog { title: "Choose folder"; currentFolder: "file:///usr/share"; Component.onCompleted: open() }
+            KFolderDialog { title: "Choose folder"; currentFolder: window.dialogFolder; Component.onCompleted: open() }
         }
     }
 }

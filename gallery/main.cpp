@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTimer>
 #include <QTranslator>
 
@@ -113,7 +114,9 @@ int main(int argc, char *argv[])
     QCommandLineOption styleOption("style", "Qt Quick Controls style (default Basic).", "STYLE", "Basic");
     QCommandLineOption typeShotOption("type-shots", "Render one sample of every type to DIR/<type>.png and exit.", "DIR");
     QCommandLineOption langOption("lang", "Load the Korel catalogue korel_LANG.qm (for example en or de).", "LANG");
-    parser.addOptions({shotOption, pageOption, styleOption, typeShotOption, langOption});
+    QCommandLineOption folderOption("dialog-folder", "Folder the type pictures' file dialogs show (default /usr/share).",
+                                    "DIR", "/usr/share");
+    parser.addOptions({shotOption, pageOption, styleOption, typeShotOption, langOption, folderOption});
     parser.process(app);
 
     // Installed before any document loads, so the ids resolve from the first binding on.
@@ -139,10 +142,16 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral(KOREL_QML_DIR));
     const bool typeShots = parser.isSet(typeShotOption);
     const bool screenshotMode = parser.isSet(shotOption) || typeShots;
+    // A picture is the same on every run: the text cursor stays lit instead of blinking.
+    if (screenshotMode)
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
     if (typeShots) {
+        engine.setInitialProperties(
+            {{"dialogFolder", QUrl::fromLocalFile(QDir(parser.value(folderOption)).absolutePath())}});
         engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/TypeShots.qml")));
     } else {
-        engine.setInitialProperties({{"screenshotMode", screenshotMode}});
+        engine.setInitialProperties({{"screenshotMode", screenshotMode},
+                                     {"language", parser.value(langOption)}});
         engine.load(QUrl(QStringLiteral("qrc:/KorelGallery/Main.qml")));
     }
     if (engine.rootObjects().isEmpty())

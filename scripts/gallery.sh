@@ -4,6 +4,7 @@
 #   scripts/gallery.sh --page Buttons     opens one page
 #   scripts/gallery.sh --screenshot DIR   renders every page headless to DIR/<page>.png
 #   scripts/gallery.sh --type-shots DIR   renders one sample of every type to DIR/<type>.png
+#       [--dialog-folder DIR]             with the file dialogs showing DIR (default /usr/share)
 #   scripts/gallery.sh --lang de          with the Korel catalogue korel_de.qm
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

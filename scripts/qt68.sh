@@ -28,7 +28,10 @@ PKG_VERSION=6
 # shellcheck source=setup.sh
 source "$SRC/scripts/setup.sh"
 # Debian 13 splits the platform and SVG image plugins out of the libraries.
-PACKAGES=("${korel_packages[@]}" "${korel_bench_packages[@]}" ninja-build pkg-config qt6-qpa-plugins qt6-svg-plugins xauth xvfb)
+# Qt's documentation index files (in the doc-html packages) let the reference link
+# Qt's types and list the members ours inherit; Debian 12 has no such packages.
+PACKAGES=("${korel_packages[@]}" "${korel_bench_packages[@]}" ninja-build pkg-config qt6-qpa-plugins qt6-svg-plugins xauth xvfb
+          qt6-base-doc-html qt6-declarative-doc-html)
 
 say() { echo "qt68: $*" >&2; }
 
@@ -65,14 +68,26 @@ install_packages() {
     in_root apt-get clean
 }
 
+# The packages of PACKAGES the root lacks (a root made before one was added).
+missing_in_root() {
+    local u=(); [ "$(id -u)" = 0 ] || u=(--unshare-user --uid 0 --gid 0)
+    bwrap "${u[@]}" --ro-bind "$DIR" / --proc /proc --dev /dev --die-with-parent \
+        dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${PACKAGES[@]}" 2>&1 | grep -v '^installed ' || true
+}
+
 ensure() {
-    [ "$(cat "$STAMP" 2>/dev/null)" = "$PKG_VERSION" ] && return
+    [ "$(cat "$STAMP" 2>/dev/null)" = "$PKG_VERSION" ] && [ -z "$(missing_in_root)" ] && return
     host_tools
     mkdir -p "$CACHE"
     # Serialize concurrent ensures (e.g. parallel CI jobs sharing a cache).
     exec 9>"$CACHE/trixie-qt68.lock"
     flock 9
-    [ "$(cat "$STAMP" 2>/dev/null)" = "$PKG_VERSION" ] || build
+    if [ "$(cat "$STAMP" 2>/dev/null)" != "$PKG_VERSION" ]; then
+        build
+    elif [ -n "$(missing_in_root)" ]; then
+        [ "$(id -u)" = 0 ] || { say "the root lacks packages; run scripts/qt68.sh ensure as root"; exit 1; }
+        install_packages
+    fi
     exec 9>&-   # don't hold the lock while a command runs
 }
 

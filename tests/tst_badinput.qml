@@ -47,6 +47,40 @@ Item {
     Component { id: textButtonComponent; KButtonText { text: "OK" } }
     Component { id: textBoxComponent; KTextBox {} }
     Component { id: listComponent; KListView { width: 300; height: 200 } }
+    Component {
+        id: longListComponent
+        KListView {
+            id: longList
+            width: 300
+            height: 200
+            kcolumnWidthArray: [1]
+            kcolumnNameArray: ["Row"]
+            model: 100000
+            delegate: KListRow {
+                kview: longList
+                krow: Row { KListCellText { ktext: "row" } }
+            }
+        }
+    }
+    // "Archive on select": each row that becomes selected leaves the model.
+    Component {
+        id: archivingComponent
+        ListModel {
+            id: archiving
+            property var archived: []
+            Component.onCompleted: {
+                for (var i = 0; i < 10; ++i)
+                    append({ name: "row " + i, edit_select: false })
+            }
+            onDataChanged: function (topLeft) {
+                var row = topLeft.row
+                if (get(row).edit_select) {
+                    archived.push(get(row).name)
+                    remove(row)
+                }
+            }
+        }
+    }
     Component { id: notifyComponent; KPopupNotify {} }
     Component { id: listModelComponent; ListModel {} }
     Component {
@@ -102,6 +136,39 @@ Item {
             }
             return null
         }
+        // Clicks into an input's field, then presses the keys; returns the field.
+        function editAt(input) {
+            var field = input.kpanelValueLoader.children[0]
+            mouseMove(field, 10, field.height / 2)
+            mouseClick(field, 10, field.height / 2)
+            verify(field.activeFocus)
+            for (var i = 1; i < arguments.length; ++i)
+                keyClick(arguments[i])
+            return field
+        }
+        // The toolkit list inside a list view.
+        function listIn(view) {
+            var items = [view]
+            while (items.length > 0) {
+                var it = items.shift()
+                if (typeof it.itemAtIndex === "function")
+                    return it
+                for (var i = 0; i < it.children.length; ++i)
+                    items.push(it.children[i])
+            }
+            return null
+        }
+        // A row height below 1 would make the list build every row.
+        function checkRowHeightRefused(height) {
+            var view = make(longListComponent, { krowHeight: height })
+            var list = listIn(view)
+            waitForItemPolished(list)
+            compare(view.krowHeight, height, "kept as given")
+            compare(list.itemAtIndex(0).height, 40)
+            verify(list.itemAtIndex(100) === null, "only the rows in sight are built")
+            view.krowHeight = 20
+            compare(list.itemAtIndex(0).height, 20)
+        }
         function clickBox(box) {
             mouseMove(box, box.width / 2, box.height / 2)
             mouseClick(box, box.width / 2, box.height / 2)
@@ -148,6 +215,51 @@ Item {
                       verify(input.kvalue === text, "held whole")
                       compare(input.kpanelValueLoader.children[0].text.length, 32767)
                   } },
+                // An edit of a field that shows only the head of its value
+                // applies to the whole value: the tail the field cannot hold stays.
+                { tag: "KInputString Backspace, 40 000 characters",
+                  warns: [/^KInputString: kvalue of 40000 characters is longer than kmaximumLength \(32767\)/],
+                  run: function () {
+                      var input = make(stringComponent)
+                      var text = longText(40000)
+                      input.init(text)
+                      editAt(input, Qt.Key_End, Qt.Key_Backspace)
+                      compare(input.kvalue.length, 39999)
+                      verify(input.kvalue === text.slice(0, 32766) + text.slice(32767), "only the erased character is gone")
+                  } },
+                { tag: "KInputString Backspace, kmaximumLength 8",
+                  warns: [/^KInputString: kvalue of 16 characters is longer than kmaximumLength \(8\)/],
+                  run: function () {
+                      var input = make(stringComponent, { kmaximumLength: 8 })
+                      input.init("abcdefghijklmnop")
+                      var field = editAt(input, Qt.Key_End, Qt.Key_Backspace)
+                      compare(input.kvalue, "abcdefgijklmnop")
+                      compare(field.text, "abcdefgi")
+                      compare(field.cursorPosition, 7)
+                  } },
+                { tag: "KInputString Delete at the start, kmaximumLength 8",
+                  warns: [/^KInputString: kvalue of 16 characters is longer than kmaximumLength \(8\)/],
+                  run: function () {
+                      var input = make(stringComponent, { kmaximumLength: 8 })
+                      input.init("abcdefghijklmnop")
+                      var field = editAt(input, Qt.Key_Home, Qt.Key_Delete)
+                      compare(input.kvalue, "bcdefghijklmnop")
+                      compare(field.text, "bcdefghi")
+                      compare(field.cursorPosition, 0)
+                  } },
+                { tag: "KInputString kmaximumLength lowered, then raised",
+                  warns: [/^KInputString: kvalue of 6 characters is longer than kmaximumLength \(4\)/,
+                          /^KInputString: kvalue of 6 characters is longer than kmaximumLength \(5\)/],
+                  run: function () {
+                      var input = make(stringComponent, { kvalue: "abcdef" })
+                      var field = input.kpanelValueLoader.children[0]
+                      input.kmaximumLength = 4
+                      compare(field.text, "abcd")
+                      input.kmaximumLength = 5
+                      compare(field.text, "abcde")
+                      editAt(input, Qt.Key_End, Qt.Key_Backspace)
+                      compare(input.kvalue, "abcdf")
+                  } },
                 { tag: "KInputColor.init(bogus)", warns: [/^KInputColor: init\(bogus\) refused.*keeps #ff0000$/],
                   run: function () {
                       var input = make(colorComponent)
@@ -177,6 +289,31 @@ Item {
                       var box = make(comboComponent, { model: [{ label: "a" }] })
                       var list = openRows(box)
                       compare(list.itemAtIndex(0).contentItem.text, "")
+                  } },
+                // The drop-down's rows of the old model are asked for their
+                // text once more while the new model replaces them.
+                { tag: "KComboBox model replaced while open", warns: [],
+                  run: function () {
+                      var models = [[{ name: "c" }, { name: "d" }, { name: "e" }], [{ name: "c" }], [], null]
+                      for (var i = 0; i < models.length; ++i) {
+                          var box = make(comboComponent, { model: [{ name: "a" }, { name: "b" }] })
+                          openRows(box)
+                          box.model = models[i]
+                          var list = box.popup.contentItem
+                          if (models[i] && models[i].length > 0)
+                              tryVerify(function () { return list.itemAtIndex(0) && list.itemAtIndex(0).contentItem.text === "c" })
+                          compare(box.enabled, !!models[i] && models[i].length > 0)
+                          box.popup.close()
+                      }
+                  } },
+                { tag: "KComboBox textRole emptied while open", warns: [],
+                  run: function () {
+                      var box = make(comboComponent, { model: [{ name: "a" }, { name: "b" }] })
+                      openRows(box)
+                      box.textRole = ""
+                      box.model = [1, 2, 3]
+                      var list = box.popup.contentItem
+                      tryVerify(function () { return list.count === 3 && list.itemAtIndex(2) && list.itemAtIndex(2).contentItem.text === "3" })
                   } },
                 { tag: "KInputEnum null option",
                   warns: [/^KInputEnum: option 1 of koptions is null; it shows no text$/,
@@ -313,6 +450,24 @@ Item {
                       compare(view.kselectRows, 2)
                       compare(rows[2].edit_select, true)
                       compare(rows[1], null)
+                  } },
+                { tag: "KListView krowHeight 0, 100 000 rows",
+                  warns: [/^KListView: krowHeight 0 refused: a row must be at least 1 pixel high; rows are 40 high$/],
+                  run: function () { checkRowHeightRefused(0) } },
+                { tag: "KListView krowHeight -5, 100 000 rows",
+                  warns: [/^KListView: krowHeight -5 refused: a row must be at least 1 pixel high; rows are 40 high$/],
+                  run: function () { checkRowHeightRefused(-5) } },
+                { tag: "KListView select all, rows leave on selection", warns: [],
+                  run: function () {
+                      var rows = make(archivingComponent)
+                      var view = make(listComponent)
+                      view.model = rows
+                      view.kselectAllDo(true)
+                      compare(rows.archived.length, 10, "every row was selected once")
+                      compare(rows.archived[9], "row 9")
+                      compare(rows.count, 0)
+                      compare(view.kselectRows, 0)
+                      compare(view.kselectAll, false)
                   } },
                 { tag: "KListView updateSelect out of range, array",
                   warns: [/^KListView: updateSelect\(3, true\) refused: model has no row 3 \(3 rows\); nothing is written$/],

@@ -23,6 +23,15 @@ Item {
             width: 100
             height: 40
         }
+        // A picture that is clicked like a button: it takes the focus.
+        KImage {
+            id: picture
+            x: 200
+            y: 150
+            width: 40
+            height: 40
+            source: "qrc:/Controls/Icons/check.svg"
+        }
     }
 
     Component { id: intComponent; KInputInt {} }
@@ -87,6 +96,10 @@ Item {
                 keyClick(Qt.Key_Enter)
             else if (how === "focus")
                 mouseClick(elsewhere)
+            else if (how === "image") {
+                mouseMove(picture)
+                mouseClick(picture)
+            }
         }
 
         function pixel(x, y) {
@@ -100,6 +113,7 @@ Item {
                 { tag: "int typed, Return", type: "int", start: 3, text: "42", how: "return", value: 42, shown: "42", changes: 1 },
                 { tag: "int typed, Enter", type: "int", start: 3, text: "42", how: "enter", value: 42, shown: "42", changes: 1 },
                 { tag: "int typed, focus lost", type: "int", start: 3, text: "42", how: "focus", value: 42, shown: "42", changes: 1 },
+                { tag: "int typed, picture clicked", type: "int", start: 3, text: "42", how: "image", value: 42, shown: "42", changes: 1 },
                 { tag: "int typed, not finished", type: "int", start: 3, text: "42", how: "", value: 3, shown: "42", changes: 0 },
                 { tag: "int negative", type: "int", start: 3, text: "-17", how: "return", value: -17, shown: "-17", changes: 1 },
                 { tag: "int surrounding spaces", type: "int", start: 3, text: " 7 ", how: "return", value: 7, shown: "7", changes: 1 },
@@ -111,6 +125,7 @@ Item {
                 { tag: "int same value retyped", type: "int", start: 3, text: "03", how: "return", value: 3, shown: "03", changes: 0 },
                 { tag: "float typed, Return", type: "float", start: 0, text: "2.345", how: "return", value: 2.345, shown: "2.3", changes: 1 },
                 { tag: "float typed, focus lost", type: "float", start: 0, text: "2.345", how: "focus", value: 2.345, shown: "2.3", changes: 1 },
+                { tag: "float typed, picture clicked", type: "float", start: 0, text: "2.345", how: "image", value: 2.345, shown: "2.3", changes: 1 },
                 { tag: "float typed, not finished", type: "float", start: 0, text: "2.345", how: "", value: 0, shown: "2.345", changes: 0 },
                 { tag: "float same value keeps text", type: "float", start: 2.3, text: "2.30", how: "return", value: 2.3, shown: "2.30", changes: 0 },
                 { tag: "float exponent", type: "float", start: 0, text: "1e3", how: "return", value: 1000, shown: "1000.0", changes: 1 },

@@ -30,6 +30,49 @@ Item {
 
     SignalSpy { id: valueSpy; signalName: "kvalueChanged" }
 
+    // The reference's pattern for a panel that edits a list's current row:
+    // init() on a row change, and a write-back that targets the row current
+    // when it runs and writes only a different value.
+    Component {
+        id: panelComponent
+        Row {
+            property alias list: list
+            property alias input: nameInput
+            property alias rows: rows
+            property int writes: 0
+            ListModel {
+                id: rows
+                ListElement { name: "Key" }
+                ListElement { name: "Fill" }
+            }
+            KListView {
+                id: list
+                width: 150
+                height: 100
+                kcolumnNameArray: ["Name"]
+                kcolumnWidthArray: [1]
+                model: rows
+                delegate: KListRow { kview: list; krow: Row { KListCellText { ktext: model.name } } }
+                onKcurrentRowChanged: {
+                    const row = rows.get(kcurrentRow)
+                    if (row)
+                        nameInput.init(row.name)
+                }
+            }
+            KInputString {
+                id: nameInput
+                kname: "Name"
+                onKvalueChanged: {
+                    const row = list.kcurrentRow
+                    if (row >= 0 && rows.get(row).name !== kvalue) {
+                        rows.setProperty(row, "name", kvalue)
+                        ++parent.writes
+                    }
+                }
+            }
+        }
+    }
+
     readonly property var objectOptions: [
         { name: "Low", value: 10 },
         { name: "Medium", value: 20 },
@@ -71,6 +114,34 @@ Item {
             return String(grabImage(frame).pixel(p.x, p.y)).toLowerCase() === "#ff0000"
         }
         function pixel(x, y) { return String(grabImage(frame).pixel(x, y)).toLowerCase() }
+
+        // ---- the init() echo ------------------------------------------------
+
+        // init() raises kvalueChanged like an edit; with the pattern the echo
+        // writes nothing, and switching rows carries no name into another row.
+        function test_initEchoCopiesNothing() {
+            var panel = createTemporaryObject(panelComponent, frame)
+            verify(panel)
+            valueSpy.target = panel.input
+            valueSpy.clear()
+            panel.list.kcurrentRow = 0
+            compare(panel.input.kvalue, "Key")
+            panel.list.kcurrentRow = 1
+            compare(panel.input.kvalue, "Fill")
+            compare(valueSpy.count, 1)
+            compare(panel.writes, 0)
+            compare([panel.rows.get(0).name, panel.rows.get(1).name], ["Key", "Fill"])
+            // A user's edit lands in the current row only.
+            var field = editorOf(panel.input)
+            field.forceActiveFocus()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_X)
+            compare([panel.rows.get(0).name, panel.rows.get(1).name], ["Key", "Fillx"])
+            panel.list.kcurrentRow = 0
+            compare(panel.input.kvalue, "Key")
+            compare([panel.rows.get(0).name, panel.rows.get(1).name], ["Key", "Fillx"])
+            compare(panel.writes, 1)
+        }
 
         // ---- string ------------------------------------------------------
 

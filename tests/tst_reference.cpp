@@ -19,8 +19,14 @@
 // names other parameters than the document declares. Every type page must
 // also show its picture (docs/images, from the gallery's --type-shots) and
 // name the type it is built on, and every property entry its default.
+// Where Qt's documentation index files were found, each type's member list
+// also holds what it inherits from Qt, linked into Qt's reference. The help
+// file korel.qch holds every page and finds each type by its identifier, as
+// Qt Creator asks for it. A documented default literal holds for an instance.
 
 #include <QDir>
+#include <QHelpEngineCore>
+#include <QHelpLink>
 #include <QFile>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -67,6 +73,11 @@ private slots:
     void everyTypePageShowsThePicture();
     void everyBaseTypeIsNamed();
     void everyPropertyGivesItsDefault();
+    void inheritedMembersAreListed_data();
+    void inheritedMembersAreListed();
+    void helpFileHoldsTheReference();
+    void documentedDefaultHolds_data();
+    void documentedDefaultHolds();
 
 private:
     void collect(QObject *object, const QStringList &korelTypes);
@@ -80,6 +91,7 @@ private:
     QMap<QString, QString> m_documentedBases;
     QMap<QString, QString> m_qtBases; // the Qt type under a type's Korel levels
     QStringList m_propertyHrefs; // page#anchor of every documented property
+    QString pageText(const QString &file);
     QString m_html;
 };
 
@@ -265,18 +277,25 @@ void TestReference::everyTypePageShowsThePicture()
 // Qt type links that type as "Base type:" in its text.
 void TestReference::everyBaseTypeIsNamed()
 {
+    // With Qt's index files QDoc knows Qt's types: the base is "QtQuick.Controls::Button"
+    // and the page links it under "Inherits:". Without them the page names it in the text.
     static const QRegularExpression qtBase(QStringLiteral("Base type: <a href=\"[^\"]*\">(\\w+)</a>"));
+    static const QRegularExpression qtInherits(
+        QStringLiteral("Inherits:</td><td[^>]*>\\s*<p><a href=\"https://doc\\.qt\\.io/[^\"]*\"[^>]*>(\\w+)</a>"));
     QStringList wrong;
     for (const QString &type : std::as_const(m_types)) {
-        if (m_documentedBases.value(type) != m_engineBases.value(type))
+        const QString documented = m_documentedBases.value(type);
+        const bool documentedOnQt = documented.contains(QLatin1String("::"));
+        if (!documentedOnQt && documented != m_engineBases.value(type))
             wrong << QString("%1 documented on \"%2\", built on \"%3\"")
-                         .arg(type, m_documentedBases.value(type), m_engineBases.value(type));
+                         .arg(type, documented, m_engineBases.value(type));
         if (!m_engineBases.value(type).isEmpty())
             continue;
         QFile page(m_html + '/' + m_pages.value(type));
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
-        const QString named = qtBase.match(QString::fromUtf8(page.readAll())).captured(1);
-        if (named != m_qtBases.value(type))
+        const QString html = QString::fromUtf8(page.readAll());
+        const QString named = (documentedOnQt ? qtInherits : qtBase).match(html).captured(1);
+        if (named != m_qtBases.value(type) || (documentedOnQt && documented.section("::", 1) != named))
             wrong << QString("%1 names the Qt base \"%2\", built on \"%3\"").arg(type, named, m_qtBases.value(type));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
@@ -301,6 +320,110 @@ void TestReference::everyPropertyGivesItsDefault()
             without << href;
     }
     QVERIFY2(without.isEmpty(), qPrintable("properties without their default: " + without.join(", ")));
+}
+
+QString TestReference::pageText(const QString &file)
+{
+    QFile page(m_html + '/' + file);
+    if (!page.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(page.readAll());
+}
+
+void TestReference::inheritedMembersAreListed_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("link"); // into Qt's reference
+    QTest::newRow("KButton text, from two Korel levels down") << "KButton" << "qml-qtquick-controls-abstractbutton.html#text-prop";
+    QTest::newRow("KButton clicked") << "KButton" << "qml-qtquick-controls-abstractbutton.html#clicked-signal";
+    QTest::newRow("KTextBox placeholderText") << "KTextBox" << "qml-qtquick-controls-textfield.html#placeholderText-prop";
+    QTest::newRow("KListView width") << "KListView" << "qml-qtquick-item.html#width-prop";
+    QTest::newRow("KPopup open()") << "KPopup" << "qml-qtquick-controls-popup.html#open-method";
+    QTest::newRow("KTheme objectName") << "KTheme" << "qml-qtqml-qtobject.html#objectName-prop";
+}
+
+void TestReference::inheritedMembersAreListed()
+{
+#ifndef KOREL_DOCS_QT_INDEXES
+    QSKIP("Qt's documentation index files are not installed (Debian: qt6-declarative-doc-html)");
+#endif
+    QFETCH(QString, type);
+    QFETCH(QString, link);
+    const QString members = QString(m_pages.value(type)).replace(".html", "-members.html");
+    const QString html = pageText(members);
+    QVERIFY2(!html.isEmpty(), qPrintable(members));
+    QVERIFY2(html.contains("href=\"https://doc.qt.io/qt/" + link + '"'), qPrintable(members + " lacks " + link));
+}
+
+void TestReference::helpFileHoldsTheReference()
+{
+#ifndef KOREL_DOCS_QCH
+    QSKIP("qhelpgenerator is not installed, so no help file was made");
+#else
+    QTemporaryDir dir;
+    QHelpEngineCore help(dir.filePath("korel.qhc"));
+    help.setReadOnly(false);
+    QVERIFY2(help.setupData(), qPrintable(help.error()));
+    const QString qch = QStringLiteral(KOREL_DOCS_QCH);
+    const QString ns = QHelpEngineCore::namespaceName(qch);
+    QVERIFY2(ns.startsWith("org.korel.korel."), qPrintable(qch + ": namespace " + ns));
+    QVERIFY2(help.registerDocumentation(qch), qPrintable(help.error()));
+
+    // Every page of the reference is in it.
+    const QStringList pages = QDir(m_html).entryList({"*.html"});
+    QStringList missing;
+    for (const QString &page : pages)
+        if (help.fileData(QUrl("qthelp://" + ns + "/korel/" + page)).isEmpty())
+            missing << page;
+    QVERIFY2(missing.isEmpty(), qPrintable("not in the help file: " + missing.join(", ")));
+
+    // Each type and member is found by the identifiers the help viewers ask for.
+    for (const QString &type : std::as_const(m_types)) {
+        const auto docs = help.documentsForIdentifier("QML." + type);
+        QVERIFY2(!docs.isEmpty(), qPrintable(type));
+        QVERIFY2(help.fileData(docs.constFirst().url).contains(QString(type + " QML Type").toUtf8()),
+                 qPrintable(docs.constFirst().url.toString()));
+    }
+    QVERIFY(!help.documentsForIdentifier("KButton::kbuttonType").isEmpty());
+#endif
+}
+
+// The literal after "Default:" in a property's entry against an instance made
+// the way the row says. A list's current row follows the toolkit list's rule,
+// so the default holds for a list with rows.
+void TestReference::documentedDefaultHolds_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QByteArray>("qml");
+    QTest::newRow("KListView.kcurrentRow, with rows") << "KListView" << "kcurrentRow"
+        << QByteArray("import QtQuick\nimport Korel 1.0\nKListView { width: 200; height: 100; model: [{}, {}]; "
+                      "delegate: Item { width: 200; height: 20 } }");
+    QTest::newRow("KTableView.kcurrentRow") << "KTableView" << "kcurrentRow"
+        << QByteArray("import Korel 1.0\nKTableView {}");
+    QTest::newRow("KButton.kbuttonType") << "KButton" << "kbuttonType" << QByteArray("import Korel 1.0\nKButton {}");
+    QTest::newRow("KInputFloat.kformat") << "KInputFloat" << "kformat" << QByteArray("import Korel 1.0\nKInputFloat {}");
+}
+
+void TestReference::documentedDefaultHolds()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, property);
+    QFETCH(QByteArray, qml);
+
+    const QString html = pageText(m_pages.value(type));
+    const qsizetype from = html.indexOf("id=\"" + property + "-prop\"");
+    const qsizetype to = html.indexOf(QLatin1String("<!-- @@@"), from);
+    QVERIFY2(from >= 0 && to > from, qPrintable(type + "::" + property));
+    static const QRegularExpression literal(QStringLiteral("<p>Default: <code[^>]*>([^<]*)</code>"));
+    const QString documented = literal.match(html.mid(from, to - from)).captured(1);
+    QVERIFY2(!documented.isEmpty(), qPrintable(type + "::" + property + ": no literal default"));
+
+    QQmlComponent component(&m_engine);
+    component.setData(qml, QUrl("default.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property(property.toUtf8()).toString(), documented);
 }
 
 // Without QDoc there is no reference to check: tell ctest the test was skipped.

@@ -1,5 +1,7 @@
-// The built catalogues, loaded the way an application loads them: a
-// QTranslator installed before the engine loads the documents. Every one of
+// The built catalogues, loaded the ways an application loads them before the
+// engine loads the documents: a QTranslator on the catalogue files, or
+// Korel::installTranslator() with a locale, which takes the catalogue the
+// library carries (English for a language Korel has none for). Every one of
 // the six ids is read where a user sees it: an integer and a string input
 // row's tooltips, the colour picker's "more colours" button, the shared
 // colour dialog's title and a notification's message for success and failure.
@@ -12,6 +14,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <koreltranslations.h>
+
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -22,19 +26,23 @@ private slots:
 
 void TestTranslations::texts_data()
 {
+    // A catalogue file's name, or "locale:" and the locale given to the one call.
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QStringList>("expected");
     // Order: range tip, not-empty tip, picker button, dialog title, success, failure.
-    QTest::newRow("none") << QString()
-                          << QStringList{"Count ValueRange [1, 9]", "Name ValueNotNull ", "MoreColors",
-                                         "SelectColor", "SavingSuccess", "SavingFail"};
-    QTest::newRow("en") << "korel_en"
-                        << QStringList{"Count Value range [1, 9]", "Name Value must not be empty ", "More colours…",
-                                       "Select colour", "Saving succeeded", "Saving failed"};
-    QTest::newRow("de") << "korel_de"
-                        << QStringList{"Count Wertebereich [1, 9]", "Name Der Wert darf nicht leer sein ",
-                                       "Weitere Farben…", "Farbe wählen", "Saving erfolgreich",
-                                       "Saving fehlgeschlagen"};
+    const QStringList ids{"Count ValueRange [1, 9]", "Name ValueNotNull ", "MoreColors",
+                          "SelectColor", "SavingSuccess", "SavingFail"};
+    const QStringList english{"Count Value range [1, 9]", "Name Value must not be empty ", "More colours…",
+                              "Select colour", "Saving succeeded", "Saving failed"};
+    const QStringList german{"Count Wertebereich [1, 9]", "Name Der Wert darf nicht leer sein ",
+                             "Weitere Farben…", "Farbe wählen", "Saving erfolgreich", "Saving fehlgeschlagen"};
+    QTest::newRow("none") << QString() << ids;
+    QTest::newRow("en") << "korel_en" << english;
+    QTest::newRow("de") << "korel_de" << german;
+    QTest::newRow("call de_DE") << "locale:de_DE" << german;
+    QTest::newRow("call de_AT") << "locale:de_AT" << german;
+    QTest::newRow("call en_GB") << "locale:en_GB" << english;
+    QTest::newRow("call fr_FR falls back to English") << "locale:fr_FR" << english;
 }
 
 void TestTranslations::texts()
@@ -42,13 +50,21 @@ void TestTranslations::texts()
     QFETCH(QString, catalogue);
     QFETCH(QStringList, expected);
 
-    QTranslator translator;
-    if (!catalogue.isEmpty()) {
-        QVERIFY2(translator.load(catalogue, QStringLiteral(KOREL_TRANSLATIONS_DIR)),
+    QTranslator file;
+    QTranslator *translator = &file;
+    if (catalogue.startsWith("locale:")) {
+        translator = Korel::installTranslator(QLocale(catalogue.mid(7)));
+        QVERIFY(translator);
+    } else if (!catalogue.isEmpty()) {
+        QVERIFY2(file.load(catalogue, QStringLiteral(KOREL_TRANSLATIONS_DIR)),
                  qPrintable(catalogue + " in " KOREL_TRANSLATIONS_DIR));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QVERIFY(QCoreApplication::installTranslator(&file));
     }
-    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    auto uninstall = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(translator);
+        if (translator != &file)
+            delete translator;
+    });
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral(KOREL_QML_DIR));

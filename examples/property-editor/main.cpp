@@ -2,6 +2,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <koreltranslations.h>
+
 #ifdef KOREL_STATIC
 #include <QtQml/qqmlextensionplugin.h>
 // The static plugin is linked in; this names it to the engine.
@@ -14,7 +16,13 @@ int main(int argc, char *argv[])
     // For scripted runs: show the window once, then leave.
     const bool quitAfterFirstFrame = app.arguments().contains(QStringLiteral("--quit-after-first-frame"));
 
+    // Korel's texts in the user's language, before the engine creates the controls.
+    Korel::installTranslator();
+
     QQmlApplicationEngine engine;
+#ifdef KOREL_QML_IMPORT_DIR
+    engine.addImportPath(QStringLiteral(KOREL_QML_IMPORT_DIR));
+#endif
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/PropertyEditor/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -12,7 +12,9 @@ Item {
     readonly property int margin: 24
 
     implicitWidth: content.implicitWidth + 2 * margin
-    implicitHeight: content.implicitHeight + 2 * margin
+    // The picture has room below the sections for the popup's box, so the box
+    // covers none of them.
+    implicitHeight: content.implicitHeight + 2 * margin + (screenshotMode ? popup.kinterHeight + margin : 0)
 
     // The picture shows the popup and one notification.
     onScreenshotModeChanged: {
@@ -20,7 +22,8 @@ Item {
             return
         notify.kduration = 600
         popup.open()
-        notify.kopen(0, "Scene \"harbour.kscene\" saved, 14 objects written")
+        // Through the error-code report, whose word comes from the catalogue (--lang).
+        notify.kopenErrorCode(0, "Export of \"harbour.kscene\"")
     }
 
     component SectionTitle: KText {
@@ -119,16 +122,16 @@ Item {
             KButton {
                 width: 170
                 text: "Report code 0"
-                onClicked: notify.kopenErrorCode(0, "Export: ")
+                onClicked: notify.kopenErrorCode(0, "Export")
             }
             KButton {
                 width: 170
                 text: "Report code -1"
-                onClicked: notify.kopenErrorCode(-1, "Export: ")
+                onClicked: notify.kopenErrorCode(-1, "Export")
             }
             Note {
                 height: 40
-                text: "kopenErrorCode(code, act): act + \"Success\" or \"Fail\""
+                text: "kopenErrorCode(code, act): act + \" succeeded\" or \" failed\""
             }
         }
 
@@ -185,7 +188,8 @@ Item {
     KPopupNotify {
         id: notify
         parent: Overlay.overlay
-        x: Math.round((parent.width - width) / 2)
+        // Top right, clear of the section titles.
+        x: parent.width - width - 24
         y: 24
     }
 
@@ -196,11 +200,16 @@ Item {
 
         parent: Overlay.overlay
         width: parent.width
-        height: parent.height
+        height: page.screenshotMode ? kinterHeight + 2 * page.margin : parent.height
+        y: parent.height - height
         kinterWidth: 420
         kinterHeight: 300
         ktitle: "Layer settings"
         focus: true
+        // The page behind is dimmed, so the box reads as in front of it
+        // rather than cutting the page's words at its edges.
+        modal: true
+        Overlay.modal: Rectangle { color: "#80000000" }
 
         onClicked: function (ok) {
             lastResult = "Closed with the title bar button (clicked(" + ok + "))"
@@ -223,9 +232,10 @@ Item {
                 KText { text: "Name"; color: KTheme.text_color_regular }
                 KTextBox { id: nameBox; width: 260; height: 32; text: "Background" }
                 KText { text: "Opacity"; color: KTheme.text_color_regular }
-                KSlider { id: opacitySlider; width: 260; height: 32; value: 0.8 }
+                // No side paddings: the groove and the switch start where the text box does.
+                KSlider { id: opacitySlider; width: 260; height: 32; leftPadding: 0; rightPadding: 0; value: 0.8 }
                 KText { text: "Visible"; color: KTheme.text_color_regular }
-                KSwitch { id: visibleSwitch; checked: true }
+                KSwitch { id: visibleSwitch; leftPadding: 0; checked: true }
             }
 
             Row {

@@ -106,7 +106,8 @@ Item {
             Caption {
                 text: "Name column on the left, editor on the right, and what kvalue holds now.\n"
                     + "Numbers are stored when editing finishes (Return or leaving the field); text on\n"
-                    + "every keystroke. Hover a name for its tip; a red frame marks a broken rule."
+                    + "every keystroke. Hover a name for its tip. A red frame marks a broken rule and its\n"
+                    + "tip stays open until the value is valid again: type 0 into Samples to see one."
             }
             Row {
                 spacing: 10
@@ -173,7 +174,7 @@ Item {
                         ktip: "Shadow rays per pixel."
                         krule_rangeType: 1
                         krule_rangeMin: 1
-                        kvalue: 0
+                        kvalue: 8
                         kpanelNameWidth: page.nameWidth
                         kpanelValueWidth: page.valueWidth
                     }
@@ -202,7 +203,7 @@ Item {
                         krule_rangeType: 3
                         krule_rangeMin: -5
                         krule_rangeMax: 5
-                        kvalue: 7.5
+                        kvalue: 1.5
                         kpanelNameWidth: page.nameWidth
                         kpanelValueWidth: page.valueWidth
                     }
