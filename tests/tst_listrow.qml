@@ -340,7 +340,7 @@ Item {
                     compare(cellOf(i, col).width, widths[col], "row " + i + ", column " + col)
             }
             // Cells stand under their header titles.
-            var head = view.children[0].children[0].children[0]
+            var head = Views.headRow(view)
             tryCompare(cellOf(0, 4), "x", head.children[4].x)
         }
 

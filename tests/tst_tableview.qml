@@ -113,6 +113,12 @@ Item {
                 fuzzyCompare(table.getColumnWidth(i), data.expect[i], 1e-9, "column " + i)
         }
 
+        function test_columnWithoutWidth() {
+            var table = createTable({ kcolumnWidthArray: [100, 1] })
+            ignoreWarning(/^KTableView: no width for column 2 in kcolumnWidthArray$/)
+            compare(table.getColumnWidth(2), 0)
+        }
+
         function test_header_data() {
             return [
                 { tag: "select and titles", select: true, names: ["", "Name", "Value"], cells: 3 },
