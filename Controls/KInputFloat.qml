@@ -17,11 +17,7 @@ KInputBase {
     property double krule_rangeMax: 0
 
     function model2view() {
-        field.text = _kfixed(kvalue, kformat)
-        field.edited = false
-        // The text may be rounded (1.0 for 1.04); the rule judges the value
-        // held, so a value outside the range never shows as valid.
-        _kjudgeRange(krule_rangeType, kvalue, krule_rangeMin, krule_rangeMax)
+        field.kshow()
     }
 
     function init(v) {
@@ -37,9 +33,7 @@ KInputBase {
 
     Component.onCompleted: {
         model2view()
-        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, function(v) {
-            return _kfixed(v, kformat)
-        }))
+        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, field.ktextOf))
     }
 
     NumberField {

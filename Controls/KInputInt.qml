@@ -15,11 +15,7 @@ KInputBase {
     property int krule_rangeMax: 0
 
     function model2view() {
-        field.text = String(kvalue)
-        field.edited = false
-        // The text may already show this value, set before the rule's
-        // settings were: judge it here too, not only when the text changes.
-        _kjudgeRange(krule_rangeType, kvalue, krule_rangeMin, krule_rangeMax)
+        field.kshow()
     }
 
     // The property would wrap, or zero, what no 32-bit integer holds.
@@ -40,7 +36,7 @@ KInputBase {
 
     Component.onCompleted: {
         model2view()
-        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, String))
+        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, field.ktextOf))
     }
 
     NumberField {

@@ -17,6 +17,22 @@ TextField {
     // In the value cell from the start: moved there on the input's
     // completion, it would lay itself out twice.
     parent: kinput.kpanelValueLoader
+    // The number as the field writes it: in decimal, or with the input's
+    // kformat digits after the point.
+    function ktextOf(v) {
+        return kinteger ? String(v) : kinput._kfixed(v, kinput.kformat)
+    }
+
+    // Shows the input's value. The text may be rounded (1.0 for 1.04), or
+    // show this value already, set before the rule's settings were: the rule
+    // judges the value held, here too, so a value outside the range never
+    // shows as valid.
+    function kshow() {
+        text = ktextOf(kinput.kvalue)
+        edited = false
+        kinput._kjudgeRange(kinput.krule_rangeType, kinput.kvalue, kinput.krule_rangeMin, kinput.krule_rangeMax)
+    }
+
     width: parent.width
     height: parent.height
     readOnly: kinput.kreadonly

@@ -10,18 +10,12 @@ ViewPage {
     title: "List view"
     description: "Pixel columns (110, 80, 100, 160) and relative columns (0.4, 0.6) under a header with a "
         + "select-all box. A click makes a row current; the boxes select rows."
-    readout: "kselectRows: " + view.kselectRows + "     kselectAll: " + view.kselectAll
-        + "     kcurrentRow: " + view.kcurrentRow + "     khoverRow: " + view.khoverRow
-        + "     kmodelType: " + view.kmodelType + "     last action: " + page.lastAction
+    rowsView: view
+    readoutDetail: "kmodelType: " + view.kmodelType
 
-    // The picture shows a selection, a current row and a hovered row.
-    onScreenshotModeChanged: {
-        if (!screenshotMode)
-            return
+    onSelectForPicture: {
         view.updateSelect(1, true)
         view.updateSelect(2, true)
-        view.kcurrentRow = 3
-        view.khoverRow = 5
     }
 
     ListModel {

@@ -11,19 +11,13 @@ ViewPage {
     title: "Table view"
     description: "A C++ item model; select-all goes through its kselectAll. The text-box and check-box "
         + "cells are built on KTableCellBase. A click makes a row current."
-    readout: "kselectRows: " + table.kselectRows + "     kselectAll: " + table.kselectAll
-        + "     kcurrentRow: " + table.kcurrentRow + "     khoverRow: " + table.khoverRow
-        + "     model kselectAll: " + tableModel.kselectAll + "     last action: " + page.lastAction
+    rowsView: table
+    readoutDetail: "model kselectAll: " + tableModel.kselectAll
 
-    // The picture shows a selection, a current row and a hovered row.
-    onScreenshotModeChanged: {
-        if (!screenshotMode)
-            return
+    onSelectForPicture: {
         tableModel.setData(tableModel.index(1, 0), true, DemoTableModel.EditSelectRole)
         tableModel.setData(tableModel.index(2, 0), true, DemoTableModel.EditSelectRole)
         table.kselectUpdate()
-        table.kcurrentRow = 3
-        table.khoverRow = 5
     }
 
     DemoTableModel {

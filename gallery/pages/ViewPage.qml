@@ -9,12 +9,27 @@ Item {
 
     property alias title: title.text
     property alias description: description.text
-    property alias readout: readout.text
+    // The page's list or table view, and what the readout tells besides the
+    // state the two views share.
+    property Item rowsView
+    property string readoutDetail
     property bool large: false
     property string lastAction: "none"
     property bool screenshotMode: false
     // The page's view and models; the view stands below the readout.
     default property alias content: content.data
+
+    // Asks the page to select rows 1 and 2 for the picture, which also shows
+    // a current row and a hovered row.
+    signal selectForPicture()
+
+    onScreenshotModeChanged: {
+        if (!screenshotMode)
+            return
+        selectForPicture()
+        rowsView.kcurrentRow = 3
+        rowsView.khoverRow = 5
+    }
 
     implicitWidth: 1000
     implicitHeight: content.implicitHeight
@@ -58,7 +73,10 @@ Item {
         }
 
         KText {
-            id: readout
+            text: page.rowsView ? "kselectRows: " + page.rowsView.kselectRows + "     kselectAll: " + page.rowsView.kselectAll
+                              + "     kcurrentRow: " + page.rowsView.kcurrentRow + "     khoverRow: " + page.rowsView.khoverRow
+                              + "     " + page.readoutDetail + "     last action: " + page.lastAction
+                            : ""
         }
     }
 }
