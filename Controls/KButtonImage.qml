@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Image button: the image keeps its own colours, only the face follows the
 // state. A binding rather than a state function, so every change shows at once.
@@ -15,8 +16,8 @@ Rectangle {
     property bool kselected: false
     property string ktip: ""
     property var ktag
-    // The selection bar and the tip (hidden while selected) come from the
-    // theme's shared component, made the first time they are needed.
+    // The selection bar and the tip (hidden while selected) are the module's
+    // shared part, made the first time they are needed.
     property Item _kdecoration: null
     readonly property bool _kneedsDecoration: kselected || hovered && ktip !== ""
 
@@ -39,8 +40,8 @@ Rectangle {
 
     // Read as a button by its tip; one without a tip keeps the name its
     // owner gave. The Accessible object is made once a screen reader is on.
-    property bool _kreader: KTheme._kaccessibilityActive
-    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button, ktip !== "" ? function() { return control.ktip } : null, control.clicked)
+    property bool _kreader: Accessibility.active
+    on_KreaderChanged: if (_kreader) Access.expose(control.Accessible, Accessible.Button, ktip !== "" ? function() { return control.ktip } : null, control.clicked)
     // Space and Return emit what a click emits, from the first focus on.
     property bool _kkeys: false
     // The keyboard focus frame: the border pen is made on first focus only,
@@ -50,13 +51,17 @@ Rectangle {
         border.width = activeFocus ? 2 : 0
         if (activeFocus && !_kkeys) {
             _kkeys = true
-            KTheme._kactivateByKeys(control, control.clicked)
+            Access.activateByKeys(control.Keys, control.clicked)
         }
     }
 
     on_KneedsDecorationChanged: {
         if (_kneedsDecoration && !_kdecoration)
-            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, kfocusFrame: false, khideTipWhileSelected: true })
+            _kdecoration = Parts.component("ButtonDecoration").createObject(control, {
+                selected: Qt.binding(function() { return control.kselected }),
+                tipText: Qt.binding(function() { return control.ktip }),
+                tipShown: Qt.binding(function() { return control.ktip !== "" && control.hovered && !control.kselected })
+            })
     }
 
     Image {

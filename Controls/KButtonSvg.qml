@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Icon button, and the base of KButton: every Button of the family shares
 // this document's state function, so the rule lives here once.
@@ -25,12 +26,12 @@ Button {
     property color _kbgcolor
     property color _kbocolor: KTheme.color_transparent
     property int _kstate: 0
-    // The keyboard focus frame, the selection bar and the tip come from the
-    // theme's shared component, made the first time the button is focused
-    // from the keyboard, selected or shows a tip.
+    // The keyboard focus frame, the selection bar and the tip are the
+    // module's shared part, made the first time the button is focused from
+    // the keyboard, selected or shows a tip.
     property Item _kdecoration: null
     readonly property bool _kneedsDecoration: kselected || hovered && ktip !== "" || visualFocus
-    property bool _kreader: KTheme._kaccessibilityActive
+    property bool _kreader: Accessibility.active
 
     width: 40
     height: 40
@@ -74,7 +75,13 @@ Button {
     }
     on_KneedsDecorationChanged: {
         if (_kneedsDecoration && !_kdecoration)
-            _kdecoration = KTheme._kbuttonDecoration.createObject(control, { kbutton: control, kfocusFrame: true, khideTipWhileSelected: false })
+            _kdecoration = Parts.component("ButtonDecoration").createObject(control, {
+                radius: Qt.binding(function() { return control.kborderRadius }),
+                focusShown: Qt.binding(function() { return control.visualFocus }),
+                selected: Qt.binding(function() { return control.kselected }),
+                tipText: Qt.binding(function() { return control.ktip }),
+                tipShown: Qt.binding(function() { return control.ktip !== "" && control.hovered })
+            })
     }
 
     background: Rectangle {

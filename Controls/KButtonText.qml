@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Text-only button. Not a Button, so it cannot inherit KButtonSvg; it keeps
 // that document's state function instead, checking the set first.
@@ -33,8 +34,8 @@ Rectangle {
 
     // Read as a button by its text, or by the name its owner gave; the
     // Accessible object is made once a screen reader is on.
-    property bool _kreader: KTheme._kaccessibilityActive
-    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Button,
+    property bool _kreader: Accessibility.active
+    on_KreaderChanged: if (_kreader) Access.expose(control.Accessible, Accessible.Button,
                                                       Accessible.name === "" ? function() { return control.text } : null,
                                                       control.clicked)
     // Space and Return emit what a click emits, from the first focus on.
@@ -42,7 +43,7 @@ Rectangle {
     onActiveFocusChanged: {
         if (activeFocus && !_kkeys) {
             _kkeys = true
-            KTheme._kactivateByKeys(control, control.clicked)
+            Access.activateByKeys(control.Keys, control.clicked)
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Compact colour chooser: a swatch of the current colour and a drop-down
 // button, both opening a 40-colour palette with a way to the theme's shared
@@ -66,7 +67,7 @@ Item {
         on_KreaderChanged: {
             if (!_kreader)
                 return
-            KTheme._kexpose(dropButton, Accessible.NoRole, function() { return picker._kname !== "" ? picker._kname : String(picker.kcolor) })
+            Access.expose(dropButton.Accessible, Accessible.NoRole, function() { return picker._kname !== "" ? picker._kname : String(picker.kcolor) })
             Accessible.description = Qt.binding(function() { return picker._kdescription })
         }
     }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Shapes 1.0
+import Korel.impl
 
 // Takes a list of objects carrying the textRole field (default "name") or, with textRole "",
 // a plain array of values; both must have a length, and an empty one disables the box.
@@ -11,8 +12,8 @@ ComboBox {
     property bool kshowIndicator: true
     property bool kshowCount: false
     property string ktip: ""
-    // The count badge and the tip come from the theme's shared components,
-    // made the first time the box shows its count or its tip.
+    // The count badge and the tip are the module's shared parts, made the
+    // first time the box shows its count or its tip.
     property Item _kbadge: null
     property ToolTip _ktooltip: null
     readonly property bool _kneedsBadge: kshowCount
@@ -24,11 +25,24 @@ ComboBox {
 
     on_KneedsBadgeChanged: {
         if (_kneedsBadge && !_kbadge)
-            _kbadge = KTheme._kcomboBadge.createObject(control, { kbox: control })
+            _kbadge = Parts.component("ComboBadge").createObject(control, {
+                control: control,
+                visible: Qt.binding(function() { return control.kshowCount }),
+                // Counted only while the badge is asked for: a hidden badge lays out no text.
+                count: Qt.binding(function() {
+                    return control.kshowCount && control.model && control.model.length !== undefined
+                           ? control.model.length : ""
+                })
+            })
     }
     on_KneedsTipChanged: {
         if (_kneedsTip && !_ktooltip)
-            _ktooltip = KTheme._kcomboTip.createObject(control, { kbox: control })
+            _ktooltip = Parts.component("DarkTip").createObject(control, {
+                parent: control,
+                // Reads the drop-down last, so a box without a tip never creates it.
+                visible: Qt.binding(function() { return control.ktip !== "" && control.hovered && !control.popup.visible }),
+                text: Qt.binding(function() { return control.ktip })
+            })
     }
 
     // Text of a drop-down row; a null entry, or one without the text role,

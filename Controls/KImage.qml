@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // A text-less button whose icon is the image, so the toolkit tints it with icon.color.
 Button {
@@ -23,7 +24,7 @@ Button {
     focusPolicy: Qt.ClickFocus
     // Read as a graphic; the Accessible object is made once a screen reader
     // is on. Qt 6.4's button puts its own role back then: keep ours.
-    property bool _kreader: KTheme._kaccessibilityActive
+    property bool _kreader: Accessibility.active
     on_KreaderChanged: {
         if (!_kreader)
             return

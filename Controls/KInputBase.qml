@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // One row of a property panel: a name cell, a value cell that a derived
 // input fills with its editor on completion, the name cell's tooltip and a
@@ -96,7 +97,7 @@ Item {
     // The editor a derived input shows, which screen readers read by the
     // row's name and tip. Its Accessible object is made once a reader is on.
     property Item _kaccessibleEditor: null
-    property bool _kreader: KTheme._kaccessibilityActive
+    property bool _kreader: Accessibility.active
     property bool _kexposed: false
 
     function _kexposeEditor() {
@@ -104,7 +105,7 @@ Item {
             return
         _kexposed = true
         var editor = _kaccessibleEditor
-        KTheme._kexpose(editor, Accessible.NoRole, function() { return root.kname })
+        Access.expose(editor.Accessible, Accessible.NoRole, function() { return root.kname })
         _kkeepDescription(editor)
         // Text fields put their placeholder text there when accessibility
         // comes on; the row's description is what a reader wants.
@@ -125,17 +126,25 @@ Item {
             ktip = ktip + " " + sentence
     }
 
-    // Made when first wanted, from the theme's components, since most rows
+    // Made when first wanted, from the module's shared parts, since most rows
     // never show them: the tip and the name cell's hover area once there is
     // a tip text or an invalid entry, the red frame over the value cell once
     // the entry is invalid. The tip then joins the name cell's data as if
     // declared there.
     function _kmakeOnNeed() {
         if (!krule_isInputValid && _kinvalidFrame === null)
-            _kinvalidFrame = KTheme._kinputFrame.createObject(root, { krow: root })
+            _kinvalidFrame = Parts.component("InvalidFrame").createObject(root, {
+                x: Qt.binding(function() { return root.kpanelValueLoader.x }),
+                width: Qt.binding(function() { return root.kpanelValueLoader.width }),
+                height: Qt.binding(function() { return root.height }),
+                visible: Qt.binding(function() { return !root.krule_isInputValid })
+            })
         if (_ktipPopup === null && (ktip !== "" || !krule_isInputValid)) {
-            // createObject() is typed QObject; the theme's hover area has the tip.
-            _ktipPopup = KTheme._kinputTip.createObject(panelName, { krow: root }).ktipPopup // qmllint disable missing-property
+            // createObject() is typed QObject; the hover area has the tip.
+            _ktipPopup = Parts.component("InputTip").createObject(panelName, {
+                text: Qt.binding(function() { return root.ktip }),
+                invalidShown: Qt.binding(function() { return !root.krule_isInputValid && root.visible })
+            }).popup // qmllint disable missing-property
             panelName.data.push(_ktipPopup)
         }
     }

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import Korel.impl 1.0
+import Korel.impl
 
 // Floating-point property input: typed into a text field, shown with
 // kformat digits after the point, stored when editing finishes and judged

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import Korel.impl 1.0
+import Korel.impl
 
 // Integer property input: typed into a text field, stored when editing
 // finishes, judged against its range rule on every change of the text.

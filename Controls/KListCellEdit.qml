@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import Korel.impl 1.0
+import Korel.impl
 
 Item {
     id: control

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import Korel.impl 1.0
+import Korel.impl
 
 Row {
     id: control
@@ -28,8 +28,8 @@ Row {
                  ? control.kview._kselectRevision >= 0 && control.kview._kflagOf(index) // qmllint disable unqualified
                  : Boolean(model.edit_select) // qmllint disable unqualified
         // Read by the row number it stands beside, once a screen reader is on.
-        property bool _kreader: KTheme._kaccessibilityActive
-        on_KreaderChanged: if (_kreader) KTheme._kexpose(box, Accessible.NoRole, function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
+        property bool _kreader: Accessibility.active
+        on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
         onToggled: Views.writeFlag(box, control.kview, typeof index === "number" ? index : null) // qmllint disable unqualified
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 Rectangle {
     id: control
@@ -52,11 +53,11 @@ Rectangle {
 
     // Read as a list item, selected while current, once a screen reader is
     // on: an Accessible object in every row would cost every list.
-    property bool _kreader: KTheme._kaccessibilityActive
+    property bool _kreader: Accessibility.active
     on_KreaderChanged: {
         if (!_kreader)
             return
-        KTheme._kexpose(control, Accessible.ListItem, control._krowText)
+        Access.expose(control.Accessible, Accessible.ListItem, control._krowText)
         Accessible.selectable = true
         Accessible.selected = Qt.binding(function() { return !!control.kview && control.kview.kcurrentRow === index }) // qmllint disable unqualified
     }

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import Korel.impl 1.0
+import Korel.impl
 
 Rectangle {
     id: root
@@ -215,7 +215,7 @@ Rectangle {
             model: root.model
             ScrollBar.vertical: ScrollBar {}
             // Read as a list once a screen reader is on.
-            property bool _kreader: KTheme._kaccessibilityActive
+            property bool _kreader: Accessibility.active
             on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List
 
             ViewPointer {

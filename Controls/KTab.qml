@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // A bar of equally wide text tabs; it only selects, the owner switches pages on kcurrentIndex.
 Rectangle {
@@ -35,7 +36,7 @@ Rectangle {
         onCurrentIndexChanged: control._kfocusIndex = currentIndex
 
         // Read as a tab list of page tabs; made once a screen reader is on.
-        property bool _kreader: KTheme._kaccessibilityActive
+        property bool _kreader: Accessibility.active
         on_KreaderChanged: if (_kreader) Accessible.role = Accessible.PageTabList
         Keys.onPressed: function(event) {
             // Mirrored, the next tab lies to the left.
@@ -66,11 +67,11 @@ Rectangle {
             border.width: keyFocus ? 2 : 0
             border.color: KTheme.color_primary_light_3
 
-            property bool _kreader: KTheme._kaccessibilityActive
+            property bool _kreader: Accessibility.active
             on_KreaderChanged: {
                 if (!_kreader)
                     return
-                KTheme._kexpose(tab, Accessible.PageTab, function() { return String(tab.modelData) },
+                Access.expose(tab.Accessible, Accessible.PageTab, function() { return String(tab.modelData) },
                                 function() { list.currentIndex = tab.index })
                 Accessible.selectable = true
                 Accessible.selected = Qt.binding(function() { return tab.current })

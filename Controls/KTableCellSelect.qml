@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import Korel.impl 1.0
+import Korel.impl
 
 KTableCellBase {
     id: control
@@ -23,8 +23,8 @@ KTableCellBase {
             // its delegate, which qmllint cannot see.
             checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
             // Read by the row number it stands beside, once a screen reader is on.
-            property bool _kreader: KTheme._kaccessibilityActive
-            on_KreaderChanged: if (_kreader) KTheme._kexpose(box, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
+            property bool _kreader: Accessibility.active
+            on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
             onToggled: Views.writeFlag(box, control.kview, typeof row === "number" ? row : null, // qmllint disable unqualified
                                            typeof row === "number" ? model : null) // qmllint disable unqualified
         }

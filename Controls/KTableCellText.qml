@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 KTableCellBase {
     id: control
@@ -9,8 +10,8 @@ KTableCellBase {
 
     // Read as a table cell holding its text, once a screen reader is on:
     // an Accessible object in every cell would cost every table.
-    property bool _kreader: KTheme._kaccessibilityActive
-    on_KreaderChanged: if (_kreader) KTheme._kexpose(control, Accessible.Cell, function() { return control.ktext })
+    property bool _kreader: Accessibility.active
+    on_KreaderChanged: if (_kreader) Access.expose(control.Accessible, Accessible.Cell, function() { return control.ktext })
 
     kcell: KText {
         id: label

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls 2.12
-import Korel.impl 1.0
+import Korel.impl
 
 // Unversioned QtQuick: TableView.selectionModel is newer than Qt Quick 2.12.
 Rectangle {
@@ -108,7 +108,7 @@ Rectangle {
         // A method is a function; qmllint takes the reference for a plain QJSValue.
         columnWidthProvider: root.getColumnWidth // qmllint disable Quick.unexpected-var-type
         // Read as a table once a screen reader is on.
-        property bool _kreader: KTheme._kaccessibilityActive
+        property bool _kreader: Accessibility.active
         on_KreaderChanged: if (_kreader) Accessible.role = Accessible.Table
         // The table hands it the item model, which it forgets when the model
         // is destroyed: then the view drops the model too, once the model

@@ -7,7 +7,9 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,14 +57,27 @@ QString errorLines(QProcess &p)
     return err.trimmed().section(QLatin1Char('\n'), 0, 2);
 }
 
-QStringList callgrindArguments()
+// Instrumentation starts and stops at the client requests around the
+// measured phases, so the rest of the process runs at a fraction of
+// callgrind's cost. Its output file is not needed where the total it prints
+// is the figure: that counts the instrumented phases only. Per thread, the
+// main thread's file (suffix -01) holds its own count.
+QStringList callgrindArguments(const QString &perThreadFile = QString())
 {
-    // Instrumentation starts and stops at the client requests around the
-    // measured phases, so the rest of the process runs at a fraction of
-    // callgrind's cost. Its output file is not needed: the total it prints
-    // counts the instrumented phases only.
-    return {QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no"),
-            QStringLiteral("--callgrind-out-file=/dev/null")};
+    QStringList args{QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no")};
+    if (perThreadFile.isEmpty())
+        return args << QStringLiteral("--callgrind-out-file=/dev/null");
+    return args << QStringLiteral("--separate-threads=yes") << QStringLiteral("--callgrind-out-file=") + perThreadFile;
+}
+
+double mainThreadCount(const QString &perThreadFile)
+{
+    QFile f(perThreadFile + QStringLiteral("-01"));
+    if (!f.open(QIODevice::ReadOnly))
+        return NAN;
+    static const QRegularExpression re(QStringLiteral("^totals:\\s*([0-9]+)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(f.readAll()));
+    return m.hasMatch() ? m.captured(1).toDouble() : NAN;
 }
 
 double collected(QProcess &p, const QString &err)
@@ -83,13 +98,18 @@ void setChildArguments(const QStringList &engineArgs, const QStringList &tryArgs
 
 // ---------------------------------------------------------------- memory
 
-void memoryChild(const Entry &e, bool korel, int n, SideResult &r)
+namespace {
+QString sideArg(const Entry &e, Side side, int n)
+{
+    return QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), QLatin1String(sideName(side))).arg(n);
+}
+} // namespace
+
+void memoryChild(const Entry &e, Side side, int n, SideResult &r)
 {
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments(QStringList{QStringLiteral("--memory"),
-                               QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(e.name), korel ? "korel" : "qt").arg(n)}
-                   + g_engineArgs + g_tryArgs);
+    p.setArguments(QStringList{QStringLiteral("--memory"), sideArg(e, side, n)} + g_engineArgs + g_tryArgs);
     p.start();
     if (!p.waitForFinished(kChildTimeoutMs)) {
         p.kill();
@@ -105,18 +125,17 @@ void memoryChild(const Entry &e, bool korel, int n, SideResult &r)
 }
 
 namespace {
-// "NAME,korel|qt,N" -> the side, or nullptr.
-const Entry *parseSide(const QString &arg, bool *korel, int *n)
+// "NAME,korel|qt|look,N" -> the row, or nullptr.
+const Entry *parseArg(const QString &arg, Side *side, int *n)
 {
     const QStringList a = arg.split(QLatin1Char(','));
     const Entry *e = a.size() == 3 ? findEntry(a.at(0)) : nullptr;
-    *korel = a.value(1) == QLatin1String("korel");
     *n = std::max(1, a.value(2).toInt());
-    return e;
+    return e && parseSide(a.at(1), side) ? e : nullptr;
 }
 
 // Compiles and probes one side in the child, with the data its row needs.
-QQmlComponent *prepare(Harness &h, const Entry &e, bool korel)
+QQmlComponent *prepare(Harness &h, const Entry &e, Side side)
 {
     const QString dataError = h.loadData(e.kind == Kind::View ? kListRows : 0);
     if (!dataError.isEmpty()) {
@@ -124,8 +143,8 @@ QQmlComponent *prepare(Harness &h, const Entry &e, bool korel)
         return nullptr;
     }
     QString why;
-    QQmlComponent *c = h.compile(e, korel, &why);
-    if (!c || !h.probe(c, e, korel, &why)) {
+    QQmlComponent *c = h.compile(e, side, &why);
+    if (!c || !h.probe(c, e, side, &why)) {
         std::fprintf(stderr, "korel-bench: %s\n", qPrintable(why));
         return nullptr;
     }
@@ -135,14 +154,14 @@ QQmlComponent *prepare(Harness &h, const Entry &e, bool korel)
 
 int memoryMain(Harness &h, const QString &arg)
 {
-    bool korel = false;
+    Side side = Side::Korel;
     int n = 0;
-    const Entry *e = parseSide(arg, &korel, &n);
+    const Entry *e = parseArg(arg, &side, &n);
     if (!e) {
-        std::fprintf(stderr, "korel-bench: --memory takes NAME,korel|qt,N\n");
+        std::fprintf(stderr, "korel-bench: --memory takes NAME,korel|qt|look,N\n");
         return 2;
     }
-    QQmlComponent *c = prepare(h, *e, korel);
+    QQmlComponent *c = prepare(h, *e, side);
     QString why;
     double rss = 0, heap = 0;
     if (!c || !h.memory(c, n, &rss, &heap, &why)) {
@@ -154,6 +173,25 @@ int memoryMain(Harness &h, const QString &arg)
 }
 
 // ---------------------------------------------------------------- instructions
+
+namespace {
+// Warm-up rounds like the timed runs' first: caches filled, heap grown. Under
+// the RHI three, so that no shader or pipeline is built in the frame that
+// counts: with two, llvmpipe still compiles some of its variants there
+// (most of the count, when Mesa's shader cache on disk is empty).
+bool warmUp(Harness &h, QQmlComponent *c, int n)
+{
+    for (int round = 0; round < (renderer() == Renderer::Rhi ? 3 : 1); ++round) {
+        SideResult scratch;
+        if (!h.repetition(c, n, scratch)) {
+            std::fprintf(stderr, "korel-bench: %s\n", qPrintable(scratch.why));
+            return false;
+        }
+        h.settle();
+    }
+    return true;
+}
+} // namespace
 
 int instructionInstancesFor(Kind kind)
 {
@@ -181,21 +219,23 @@ bool callgrindAvailable(QString *why)
 
 void instructionChildren(std::vector<InstructionJob> &jobs, int parallel)
 {
+    const bool perThread = renderer() == Renderer::Rhi;
+    QTemporaryDir dir;
     std::vector<std::unique_ptr<QProcess>> procs;
-    for (const InstructionJob &j : jobs) {
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const InstructionJob &j = jobs[i];
         auto p = std::make_unique<QProcess>();
         p->setProgram(QStandardPaths::findExecutable(QStringLiteral("valgrind")));
-        p->setArguments(callgrindArguments()
+        p->setArguments(callgrindArguments(perThread ? dir.filePath(QString::number(i)) : QString())
                         + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--instructions-child"),
-                                      QStringLiteral("%1,%2,%3").arg(QString::fromLatin1(j.entry->name),
-                                                                     j.korel ? "korel" : "qt").arg(j.n)}
+                                      sideArg(*j.entry, j.side, j.n)}
                         + g_engineArgs + g_tryArgs);
         procs.push_back(std::move(p));
     }
     runAll(procs, parallel, [&](size_t i, QProcess &p, bool finished) {
         InstructionJob &j = jobs[i];
         const QString err = QString::fromUtf8(p.readAllStandardError());
-        const double total = collected(p, err);
+        const double total = perThread ? mainThreadCount(dir.filePath(QString::number(i))) : collected(p, err);
         const bool ok = finished && p.exitCode() == 0 && !std::isnan(total)
                         && QString::fromUtf8(p.readAllStandardOutput()).contains(QLatin1String("instructions-measured"));
         if (ok)
@@ -207,11 +247,11 @@ void instructionChildren(std::vector<InstructionJob> &jobs, int parallel)
 
 int instructionsMain(Harness &h, const QString &arg)
 {
-    bool korel = false;
+    Side side = Side::Korel;
     int n = 0;
-    const Entry *e = parseSide(arg, &korel, &n);
+    const Entry *e = parseArg(arg, &side, &n);
     if (!e) {
-        std::fprintf(stderr, "korel-bench: --instructions-child takes NAME,korel|qt,N\n");
+        std::fprintf(stderr, "korel-bench: --instructions-child takes NAME,korel|qt|look,N\n");
         return 2;
     }
 #ifndef KOREL_BENCH_CALLGRIND
@@ -222,16 +262,9 @@ int instructionsMain(Harness &h, const QString &arg)
         std::fprintf(stderr, "korel-bench: --instructions-child runs under callgrind\n");
         return 1;
     }
-    QQmlComponent *c = prepare(h, *e, korel);
-    if (!c)
+    QQmlComponent *c = prepare(h, *e, side);
+    if (!c || !warmUp(h, c, n))
         return 1;
-    // A warm-up round like the timed runs' first: caches filled, heap grown.
-    SideResult scratch;
-    if (!h.repetition(c, n, scratch)) {
-        std::fprintf(stderr, "korel-bench: %s\n", qPrintable(scratch.why));
-        return 1;
-    }
-    h.settle();
     QQuickItem *container = h.newContainer();
     QString why;
     CALLGRIND_START_INSTRUMENTATION;
@@ -247,6 +280,66 @@ int instructionsMain(Harness &h, const QString &arg)
     delete container;
     return 0;
 #endif
+}
+
+// ---------------------------------------------------------------- batches
+
+bool batchChild(const Entry &e, Side side, int n, SideResult &r)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QSG_RENDERER_DEBUG"), QStringLiteral("render"));
+    p.setProcessEnvironment(env);
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments(QStringList{QStringLiteral("--batches"), sideArg(e, side, n)} + g_engineArgs + g_tryArgs);
+    p.start();
+    if (!p.waitForFinished(kChildTimeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return false;
+    }
+    static const QRegularExpression re(QStringLiteral("batches opaque ([0-9]+) alpha ([0-9]+)"));
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    if (p.exitCode() != 0 || !m.hasMatch())
+        return false;
+    r.opaqueBatches = m.captured(1).toInt();
+    r.alphaBatches = m.captured(2).toInt();
+    return true;
+}
+
+int batchesMain(Harness &h, const QString &arg)
+{
+    Side side = Side::Korel;
+    int n = 0;
+    const Entry *e = parseArg(arg, &side, &n);
+    if (!e) {
+        std::fprintf(stderr, "korel-bench: --batches takes NAME,korel|qt|look,N\n");
+        return 2;
+    }
+    QQmlComponent *c = prepare(h, *e, side);
+    if (!c || !warmUp(h, c, n))
+        return 1;
+    QQuickItem *container = h.newContainer();
+    QString why, report;
+    setDebugSink(&report);
+    const bool ok = h.populate(c, container, n, &why) && h.frame();
+    setDebugSink(nullptr);
+    // The renderer's report of the frame: "-> Opaque: N nodes in B batches..."
+    // and the same for alpha; the last frame's pair counts.
+    static const QRegularExpression re(QStringLiteral("Opaque: [0-9]+ nodes in ([0-9]+) batches.*\\n.*"
+                                                      "Alpha: [0-9]+ nodes in ([0-9]+) batches"));
+    QRegularExpressionMatch last;
+    for (auto it = re.globalMatch(report); it.hasNext();)
+        last = it.next();
+    if (!ok || !last.hasMatch()) {
+        std::fprintf(stderr, "korel-bench: %s\n",
+                     ok ? "no batch report (QSG_RENDERER_DEBUG=render under the RHI renderer)" : qPrintable(why));
+        return 1;
+    }
+    std::printf("batches opaque %s alpha %s\n", qPrintable(last.captured(1)), qPrintable(last.captured(2)));
+    std::fflush(stdout);
+    delete container;
+    return 0;
 }
 
 // ---------------------------------------------------------------- cold start

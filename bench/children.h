@@ -23,14 +23,20 @@ void setChildArguments(const QStringList &engineArgs, const QStringList &tryArgs
 // ---- parent side
 
 // Memory per instance of one side.
-void memoryChild(const Entry &e, bool korel, int n, SideResult &r);
+void memoryChild(const Entry &e, Side side, int n, SideResult &r);
+
+// Render batches (opaque and alpha) of one side's n instances in one frame,
+// as the RHI renderer reports them; false where they could not be counted.
+bool batchChild(const Entry &e, Side side, int n, SideResult &r);
 
 // Instructions per instance of creation and first frame, counted by callgrind,
-// for every side asked for; runs up to `jobs` children at once.
+// for every side asked for; runs up to `jobs` children at once. Under the RHI
+// renderer only the main thread's count (creation, polish, sync and render)
+// is taken: the driver rasterizes on threads of its own.
 struct InstructionJob
 {
     const Entry *entry;
-    bool korel;
+    Side side;
     int n;
     SideResult *result;
     QString why; // when the count failed
@@ -61,5 +67,6 @@ ColdResult coldStarts(AppKind app, int runs, const QStringList &skip, bool instr
 
 int memoryMain(Harness &h, const QString &arg);
 int instructionsMain(Harness &h, const QString &arg);
+int batchesMain(Harness &h, const QString &arg);
 
 } // namespace bench

@@ -66,10 +66,15 @@ void trimHeap()
 }
 
 MessageTrap *g_trap = nullptr;
+QString *g_debugSink = nullptr;
 QtMessageHandler g_previousHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
+    if (g_debugSink && type == QtDebugMsg) {
+        g_debugSink->append(msg).append(QLatin1Char('\n'));
+        return;
+    }
     if (g_trap && type != QtDebugMsg && type != QtInfoMsg) {
         if (g_trap->count++ == 0)
             g_trap->first = msg;
@@ -129,10 +134,20 @@ QString firstError(QQmlComponent *c)
 
 } // namespace
 
+Renderer renderer()
+{
+    return qgetenv("KOREL_BENCH_RENDERER") == "rhi" ? Renderer::Rhi : Renderer::Software;
+}
+
 void prepareProcess()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (renderer() == Renderer::Rhi) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RHI_BACKEND", "opengl");
+        qunsetenv("QT_QUICK_BACKEND");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
@@ -148,6 +163,11 @@ void installMessageHandler()
 void setTrap(MessageTrap *trap)
 {
     g_trap = trap;
+}
+
+void setDebugSink(QString *sink)
+{
+    g_debugSink = sink;
 }
 
 const char *engineName(EngineKind kind)
@@ -214,9 +234,10 @@ int Harness::tableRows() const
     return table ? table->rowCount() : 0;
 }
 
-QQmlComponent *Harness::compile(const Entry &e, bool korel, QString *why)
+QQmlComponent *Harness::compile(const Entry &e, Side side, QString *why)
 {
-    return compile(documentText(e, korel), QString::fromLatin1(e.name) + (korel ? "" : "_qt"), why);
+    const QString suffix = side == Side::Korel ? QString() : QLatin1Char('_') + QLatin1String(sideName(side));
+    return compile(documentText(e, side), QString::fromLatin1(e.name) + suffix, why);
 }
 
 QQmlComponent *Harness::compile(const QString &text, const QString &name, QString *why)
@@ -231,11 +252,11 @@ QQmlComponent *Harness::compile(const QString &text, const QString &name, QStrin
     return c;
 }
 
-bool Harness::probe(QQmlComponent *c, const Entry &e, bool korel, QString *why)
+bool Harness::probe(QQmlComponent *c, const Entry &e, Side side, QString *why)
 {
     auto *container = newContainer();
     const bool ok = populate(c, container, 1, why);
-    if (ok && korel && e.baseClass) {
+    if (ok && side == Side::Korel && e.baseClass) {
         QObject *o = container->childItems().value(0);
         if (!o || !o->inherits(e.baseClass)) {
             *why = QStringLiteral("placeholder document (%1 is no %2)")

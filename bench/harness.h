@@ -22,6 +22,7 @@ class QQuickItem;
 namespace bench {
 
 struct Entry;
+enum class Side;
 
 double median(std::vector<double> v);
 
@@ -56,10 +57,18 @@ struct MessageTrap
 };
 void installMessageHandler();
 void setTrap(MessageTrap *trap);
+// Debug messages (the renderer's own report) go to `sink` while it is set.
+void setDebugSink(QString *sink);
 
-// Before the application object: headless and single-threaded rendering with no
-// idle wait before a frame, so that a frame costs what it renders. Settings the
-// caller's environment already has stay.
+// The software renderer on the offscreen platform, or the RHI's OpenGL
+// renderer on xcb (under Xvfb, Mesa's llvmpipe), where batching shows. Chosen
+// by KOREL_BENCH_RENDERER=rhi, which the child processes inherit.
+enum class Renderer { Software, Rhi };
+Renderer renderer();
+
+// Before the application object: the renderer's platform, and single-threaded
+// rendering with no idle wait before a frame, so that a frame costs what it
+// renders. Settings the caller's environment already has stay.
 void prepareProcess();
 
 // Applications use QQmlApplicationEngine, whose file selector makes every
@@ -82,6 +91,7 @@ struct SideResult
     double instructions = NAN;                   // per instance, creation and first frame, from callgrind
     QString instructionsWhy;                     // when they could not be counted
     double objects = NAN, items = NAN;
+    int opaqueBatches = -1, alphaBatches = -1;   // of kBatchInstances, under the RHI renderer
     QHash<QString, double> histogram;
     MessageTrap messages;
 
@@ -111,11 +121,11 @@ public:
     int tableRows() const;
 
     // Compiles one side; on failure says why.
-    QQmlComponent *compile(const Entry &e, bool korel, QString *why);
+    QQmlComponent *compile(const Entry &e, Side side, QString *why);
     QQmlComponent *compile(const QString &text, const QString &name, QString *why);
 
     // Creates one instance and checks that it is the real control, not a placeholder.
-    bool probe(QQmlComponent *c, const Entry &e, bool korel, QString *why);
+    bool probe(QQmlComponent *c, const Entry &e, Side side, QString *why);
 
     // One repetition: create n, first frame, destroy; per-instance times.
     bool repetition(QQmlComponent *c, int n, SideResult &r);

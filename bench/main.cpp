@@ -1,25 +1,29 @@
 // korel-bench: what a Korel control costs next to the Qt Quick Controls type a
 // developer would otherwise write, under the same style (Basic).
 //
-// For each pair (pairs.cpp) it creates N instances in a visible window's
-// content item, renders one frame, destroys them, and reports per instance
-// (harness.cpp, report.cpp):
+// For each row (pairs.cpp) it takes three sides, ours, the stock counterpart
+// and that counterpart dressed in plain QML to our look; for each it creates N
+// instances in a visible window's content item, renders one frame, destroys
+// them, and reports per instance (harness.cpp, report.cpp):
 //   - instructions of creation and the first frame, counted by callgrind in a
 //     child process (--instructions): the figure that holds still;
 //   - time: creation, first frame, destruction (median over repetitions);
 //   - QObjects and QQuickItems still alive after the first frame, counted
 //     exactly through Qt's object hooks (census.cpp);
-//   - resident set and heap growth, in a fresh child process.
+//   - resident set and heap growth, in a fresh child process;
+//   - under the RHI renderer (--renderer rhi), the render batches of 200
+//     instances, as the renderer reports them (QSG_RENDERER_DEBUG=render).
 // It also times select-all and a full recount on the 100 000-row views, and
 // the cold start of a page holding one of every type, in a QApplication and
 // in a QGuiApplication (children.cpp, coldstart.cpp).
 //
 //   korel-bench [--quick] [--reps R] [--only NAME[,NAME...]] [--no-cold]
 //               [--instructions] [--engine application|plain] [--jobs J]
-//               [--detail] [--list] [--try NAME=FILE ...]
+//               [--renderer software|rhi] [--detail] [--list] [--try NAME=FILE ...]
 // Children:
-//   korel-bench --memory NAME,korel|qt,N
-//   valgrind --tool=callgrind korel-bench --instructions-child NAME,korel|qt,N
+//   korel-bench --memory NAME,korel|qt|look,N
+//   korel-bench --batches NAME,korel|qt|look,N
+//   valgrind --tool=callgrind korel-bench --instructions-child NAME,korel|qt|look,N
 
 #include "children.h"
 #include "census.h"
@@ -59,7 +63,7 @@ QString machineLine()
 // The object-list kind of KListView's row: the same rows as an array of objects.
 QString arrayVariant(const Entry &e)
 {
-    QString text = documentText(e, true);
+    QString text = documentText(e, Side::Korel);
     text.replace(QStringLiteral("model: benchRows"), QStringLiteral("model: benchArray"))
         .replace(QStringLiteral("model.name"), QStringLiteral("modelData.name"))
         .replace(QStringLiteral("model.value"), QStringLiteral("modelData.value"));
@@ -96,10 +100,34 @@ void measureSelection(Harness &h, const Entry &e, QQmlComponent *ours, int reps,
     }
 }
 
+// The renderer is chosen before the application object exists, and the
+// children inherit it through the environment.
+bool chooseRenderer(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        QByteArray value;
+        if (a == "--renderer" && i + 1 < argc)
+            value = argv[i + 1];
+        else if (a.startsWith("--renderer="))
+            value = a.mid(11);
+        else
+            continue;
+        if (value != "software" && value != "rhi")
+            return false;
+        qputenv("KOREL_BENCH_RENDERER", value);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (!chooseRenderer(argc, argv)) {
+        std::fprintf(stderr, "korel-bench: --renderer takes software or rhi\n");
+        return 2;
+    }
     bench::prepareProcess();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     korelDemoRegisterTypes();
@@ -121,14 +149,19 @@ int main(int argc, char *argv[])
         QStringLiteral("application|plain"), QStringLiteral("application"));
     const QCommandLineOption jobsOpt(QStringLiteral("jobs"), QStringLiteral("Callgrind children run at once (default 4)."), QStringLiteral("J"));
     const QCommandLineOption detailOpt(QStringLiteral("detail"), QStringLiteral("Also print every sample and the live objects by type."));
+    const QCommandLineOption rendererOpt(QStringLiteral("renderer"),
+        QStringLiteral("The software renderer offscreen (software, the default), or the RHI's OpenGL renderer on xcb "
+                       "(rhi; needs a display, e.g. Xvfb), which also counts render batches."),
+        QStringLiteral("software|rhi"), QStringLiteral("software"));
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List the rows and exit."));
     const QCommandLineOption tryOpt(QStringLiteral("try"),
         QStringLiteral("Measure the document in FILE (imports included) as our side of row NAME; repeatable."), QStringLiteral("NAME=FILE"));
-    const QCommandLineOption memoryOpt(QStringLiteral("memory"), QStringLiteral("Child: memory per instance of one side."), QStringLiteral("NAME,korel|qt,N"));
+    const QCommandLineOption memoryOpt(QStringLiteral("memory"), QStringLiteral("Child: memory per instance of one side."), QStringLiteral("NAME,korel|qt|look,N"));
+    const QCommandLineOption batchesOpt(QStringLiteral("batches"), QStringLiteral("Child: render batches of one side."), QStringLiteral("NAME,korel|qt|look,N"));
     const QCommandLineOption instrChildOpt(QStringLiteral("instructions-child"),
-        QStringLiteral("Child, under callgrind: count one side's creation and first frame."), QStringLiteral("NAME,korel|qt,N"));
-    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, instrOpt, engineOpt, jobsOpt, detailOpt, listOpt,
-                       memoryOpt, instrChildOpt, tryOpt});
+        QStringLiteral("Child, under callgrind: count one side's creation and first frame."), QStringLiteral("NAME,korel|qt|look,N"));
+    parser.addOptions({quickOpt, repsOpt, onlyOpt, noColdOpt, instrOpt, engineOpt, jobsOpt, rendererOpt, detailOpt,
+                       listOpt, memoryOpt, batchesOpt, instrChildOpt, tryOpt});
     parser.process(app);
 
     const QString engineArg = parser.value(engineOpt);
@@ -167,6 +200,10 @@ int main(int argc, char *argv[])
         Harness h(engine);
         return instructionsMain(h, parser.value(instrChildOpt));
     }
+    if (parser.isSet(batchesOpt)) {
+        Harness h(engine);
+        return batchesMain(h, parser.value(batchesOpt));
+    }
 
     const bool quick = parser.isSet(quickOpt);
     const int reps = parser.isSet(repsOpt) ? std::max(1, parser.value(repsOpt).toInt()) : 3;
@@ -197,6 +234,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const bool rhi = renderer() == Renderer::Rhi;
+    report.batches = rhi;
     out(QStringLiteral("korel-bench: Qt %1 (built against %2), style Basic, %3, platform %4, render loop %5, %6 rendering")
             .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(engineName(engine)),
                  QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")), h.graphicsInfo()));
@@ -214,14 +253,14 @@ int main(int argc, char *argv[])
         row.entry = &e;
         row.n = instancesFor(e.kind, quick);
 
-        QQmlComponent *comp[2] = {nullptr, nullptr};
-        SideResult *side[2] = {&row.korel, &row.qt};
-        for (int s = 0; s < 2; ++s) {
+        QQmlComponent *comp[3] = {nullptr, nullptr, nullptr};
+        SideResult *side[3] = {&row.korel, &row.qt, &row.look};
+        for (int s = 0; s < 3; ++s) {
             MessageTrap trap;
             setTrap(&trap);
             QString why;
-            comp[s] = h.compile(e, s == 0, &why);
-            if (comp[s] && !h.probe(comp[s], e, s == 0, &why))
+            comp[s] = h.compile(e, kSides[s], &why);
+            if (comp[s] && !h.probe(comp[s], e, kSides[s], &why))
                 comp[s] = nullptr;
             setTrap(nullptr);
             side[s]->ok = comp[s] != nullptr;
@@ -234,9 +273,9 @@ int main(int argc, char *argv[])
             continue;
 
         progress(QStringLiteral("%1 x %2").arg(QString::fromLatin1(e.name)).arg(row.n));
-        // Warm-up, then repetitions alternating the two sides.
+        // Warm-up, then repetitions alternating the sides.
         for (int rep = 0; rep <= reps; ++rep) {
-            for (int s = 0; s < 2; ++s) {
+            for (int s = 0; s < 3; ++s) {
                 if (!side[s]->ok)
                     continue;
                 // Warnings are reported for the warm-up; later ones repeat them.
@@ -255,7 +294,7 @@ int main(int argc, char *argv[])
             }
         }
         const int censusN = censusInstancesFor(e.kind);
-        for (int s = 0; s < 2; ++s) {
+        for (int s = 0; s < 3; ++s) {
             Counts counts;
             QString why;
             if (side[s]->ok && h.count(comp[s], censusN, counts, &why)) {
@@ -264,9 +303,11 @@ int main(int argc, char *argv[])
                 side[s]->histogram = counts.histogram;
             }
         }
-        for (int s = 0; s < 2; ++s) {
+        for (int s = 0; s < 3; ++s) {
             if (side[s]->ok)
-                memoryChild(e, s == 0, row.n, *side[s]);
+                memoryChild(e, kSides[s], row.n, *side[s]);
+            if (side[s]->ok && rhi)
+                batchChild(e, kSides[s], kBatchInstances, *side[s]);
         }
         if (e.kind == Kind::View && row.korel.ok)
             measureSelection(h, e, comp[0], reps, row);
@@ -277,10 +318,10 @@ int main(int argc, char *argv[])
         std::vector<InstructionJob> instrJobs;
         for (Row &row : rows) {
             row.instructionsN = instructionInstancesFor(row.entry->kind);
-            for (int s = 0; s < 2; ++s) {
-                SideResult &side = s == 0 ? row.korel : row.qt;
+            for (Side s : kSides) {
+                SideResult &side = row.of(s);
                 if (side.ok)
-                    instrJobs.push_back({row.entry, s == 0, row.instructionsN, &side, {}});
+                    instrJobs.push_back({row.entry, s, row.instructionsN, &side, {}});
             }
         }
         progress(QStringLiteral("instructions under callgrind: %1 children, %2 at once").arg(instrJobs.size()).arg(jobs));

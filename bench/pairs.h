@@ -1,7 +1,8 @@
 #pragma once
 
-// The pairs: each Korel type next to the Qt Quick Controls item a developer
-// would otherwise write, and the cold-start pages built from them.
+// The rows: each Korel type next to two counterparts made of Qt Quick
+// Controls, the stock control as it comes and the same control dressed by
+// hand in plain QML to our look, and the cold-start pages built from them.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,13 @@ namespace bench {
 
 enum class Kind { Cheap, Normal, View };
 
+// The three sides of a row: ours, the stock counterpart, and the stock
+// counterpart dressed to our look (what a user would otherwise write).
+enum class Side { Korel, Qt, Look };
+constexpr Side kSides[] = {Side::Korel, Side::Qt, Side::Look};
+const char *sideName(Side side); // "korel", "qt", "look"
+bool parseSide(const QString &name, Side *side);
+
 struct Entry
 {
     const char *name;        // our type; also the row label and the --only key
@@ -20,7 +28,8 @@ struct Entry
     const char *imports;     // extra imports of both documents
     const char *baseClass;   // our instance must be one (catches placeholder documents)
     const char *korel;       // object declaration of ours
-    const char *qt;          // object declaration of the counterpart
+    const char *qt;          // object declaration of the stock counterpart
+    const char *look;        // the stock counterpart dressed to our look
 };
 
 extern const Entry kEntries[];
@@ -36,9 +45,12 @@ int censusInstancesFor(Kind kind);
 
 constexpr int kListRows = 100000;
 
+// Instances whose render batches are counted under the RHI renderer.
+constexpr int kBatchInstances = 200;
+
 // The inline document of one side: imports, then the declaration. A document
 // registered with setTry() replaces our side of that row.
-QString documentText(const Entry &e, bool korel);
+QString documentText(const Entry &e, Side side);
 void setTry(const QString &name, const QString &text);
 
 // The cold-start pages: "korel" holds our types, "qtquick" the counterparts;

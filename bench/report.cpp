@@ -33,59 +33,95 @@ QString ratio(double ours, double theirs, double goal = 0, bool *over = nullptr)
 
 QString cell(const QString &s, int w) { return s.rightJustified(w); }
 
+// "ours/stock/dressed" of one figure.
+QString triple(double k, double q, double l, int prec = 1)
+{
+    return QStringLiteral("%1/%2/%3").arg(num(k, prec), num(q, prec), num(l, prec));
+}
+
+QString batchText(const SideResult &s)
+{
+    return s.opaqueBatches < 0 ? QStringLiteral("n/a") : QStringLiteral("%1+%2").arg(s.opaqueBatches).arg(s.alphaBatches);
+}
+
+int batchTotal(const SideResult &s)
+{
+    return s.opaqueBatches < 0 ? -1 : s.opaqueBatches + s.alphaBatches;
+}
+
 void mainTable(const std::vector<Row> &rows, const ReportOptions &o, QStringList &overGoal, QStringList &notes)
 {
     out(QString());
-    if (o.instructions) {
-        out(QStringLiteral("Per instance: instructions (thousands) of creation and first frame, counted by callgrind on "
-                           "the instances of column NI; time = creation + first frame (µs of the main thread's CPU time, "
-                           "N instances, medians); objects and items alive after the first frame; resident set growth "
-                           "(KiB, in a fresh process). Ratio = Korel / Qt; '!' = over goal (instructions and counts 1.25x)."));
-    } else {
-        out(QStringLiteral("Per instance: time = creation + first frame (µs of the main thread's CPU time); objects and items "
-                           "alive after the first frame; resident set growth (KiB, in a fresh process). "
-                           "Ratio = Korel / Qt; '!' = over goal (time and counts 1.25x)."));
-    }
+    const QString figure = o.instructions
+        ? QStringLiteral("instructions (thousands) of creation and first frame, counted by callgrind on the instances of "
+                         "column NI%1; time = creation + first frame (µs of the main thread's CPU time, N instances, medians)")
+              .arg(o.batches ? QStringLiteral(" (the main thread: creation, polish, sync and render)") : QString())
+        : QStringLiteral("time = creation + first frame (µs of the main thread's CPU time, N instances, medians)");
+    out(QStringLiteral("Per instance: %1; objects and items alive after the first frame; resident set growth (KiB, in a "
+                       "fresh process)%2. Three sides: K = Korel, Qt = the stock counterpart, look = the stock counterpart "
+                       "dressed in plain QML to our look. '!' = over goal (%3 %4x Qt and %5x look, objects and items "
+                       "%6x look%7).")
+            .arg(figure,
+                 o.batches ? QStringLiteral("; render batches of %1 instances, opaque+alpha").arg(kBatchInstances) : QString(),
+                 o.instructions ? QStringLiteral("instructions") : QStringLiteral("time"))
+            .arg(kPlainGoal).arg(kLookGoal).arg(kCountGoal)
+            .arg(o.batches ? QStringLiteral(", batches %1 over Qt").arg(kBatchGoal) : QString()));
     QStringList head{QStringLiteral("type").leftJustified(12), QStringLiteral("counterpart").leftJustified(20)};
     if (o.instructions)
         head << cell(QStringLiteral("NI"), 4) << cell(QStringLiteral("K kIr"), 8) << cell(QStringLiteral("Qt kIr"), 8)
-             << cell(QStringLiteral("ratio"), 7);
-    head << cell(QStringLiteral("N"), 6) << cell(QStringLiteral("K µs"), 8) << cell(QStringLiteral("Qt µs"), 8)
-         << cell(QStringLiteral("ratio"), 7) << cell(QStringLiteral("K obj"), 7) << cell(QStringLiteral("Qt obj"), 7)
-         << cell(QStringLiteral("ratio"), 7) << cell(QStringLiteral("K item"), 7) << cell(QStringLiteral("Qt item"), 7)
-         << cell(QStringLiteral("ratio"), 7) << cell(QStringLiteral("K KiB"), 7) << cell(QStringLiteral("Qt KiB"), 7);
+             << cell(QStringLiteral("look kIr"), 8) << cell(QStringLiteral("K/Qt"), 6) << cell(QStringLiteral("K/look"), 6);
+    head << cell(QStringLiteral("N"), 6) << cell(QStringLiteral("K µs"), 7) << cell(QStringLiteral("Qt µs"), 7)
+         << cell(QStringLiteral("look µs"), 7) << cell(QStringLiteral("K/Qt"), 6) << cell(QStringLiteral("K/look"), 6)
+         << cell(QStringLiteral("obj K/Qt/look"), 17) << cell(QStringLiteral("K/look"), 6)
+         << cell(QStringLiteral("item K/Qt/look"), 17) << cell(QStringLiteral("K/look"), 6)
+         << cell(QStringLiteral("KiB K/Qt/look"), 23);
+    if (o.batches)
+        head << cell(QStringLiteral("batches K/Qt/look"), 23);
     out(head.join(QLatin1Char(' ')));
     for (const Row &r : rows) {
         const QString name = QString::fromLatin1(r.entry->name);
-        const double kt = r.korel.ok ? r.korel.total() : NAN, qt = r.qt.ok ? r.qt.total() : NAN;
-        bool overT = false, overO = false, overI = false, overN = false;
+        auto total = [](const SideResult &s) { return s.ok ? s.total() : NAN; };
+        const double kt = total(r.korel), qt = total(r.qt), lt = total(r.look);
+        bool overT = false, overO = false, overI = false, overN = false, overB = false;
         QStringList line{name.leftJustified(12), QString::fromLatin1(r.entry->counterpart).leftJustified(20)};
         if (o.instructions) {
-            const double ki = r.korel.instructions / 1000, qi = r.qt.instructions / 1000;
-            line << cell(QString::number(r.instructionsN), 4) << cell(num(ki), 8) << cell(num(qi), 8)
-                 << cell(ratio(ki, qi, kInstructionGoal, &overN), 7);
+            const double ki = r.korel.instructions / 1000, qi = r.qt.instructions / 1000, li = r.look.instructions / 1000;
+            line << cell(QString::number(r.instructionsN), 4) << cell(num(ki), 8) << cell(num(qi), 8) << cell(num(li), 8)
+                 << cell(ratio(ki, qi, kPlainGoal, &overN), 6) << cell(ratio(ki, li, kLookGoal, &overN), 6);
         }
-        line << cell(QString::number(r.n), 6) << cell(num(kt), 8) << cell(num(qt), 8)
-             << cell(ratio(kt, qt, o.instructions ? 0 : kTimeGoal, &overT), 7)
-             << cell(num(r.korel.objects), 7) << cell(num(r.qt.objects), 7)
-             << cell(ratio(r.korel.objects, r.qt.objects, kCountGoal, &overO), 7)
-             << cell(num(r.korel.items), 7) << cell(num(r.qt.items), 7)
-             << cell(ratio(r.korel.items, r.qt.items, kCountGoal, &overI), 7)
-             << cell(num(r.korel.rssKiB, 2), 7) << cell(num(r.qt.rssKiB, 2), 7);
+        const double timePlain = o.instructions ? 0 : kPlainGoal, timeLook = o.instructions ? 0 : kLookGoal;
+        line << cell(QString::number(r.n), 6) << cell(num(kt), 7) << cell(num(qt), 7) << cell(num(lt), 7)
+             << cell(ratio(kt, qt, timePlain, &overT), 6) << cell(ratio(kt, lt, timeLook, &overT), 6)
+             << cell(triple(r.korel.objects, r.qt.objects, r.look.objects), 17)
+             << cell(ratio(r.korel.objects, r.look.objects, kCountGoal, &overO), 6)
+             << cell(triple(r.korel.items, r.qt.items, r.look.items), 17)
+             << cell(ratio(r.korel.items, r.look.items, kCountGoal, &overI), 6)
+             << cell(triple(r.korel.rssKiB, r.qt.rssKiB, r.look.rssKiB, 2), 23);
+        if (o.batches) {
+            const int kb = batchTotal(r.korel), qb = batchTotal(r.qt);
+            overB = kb >= 0 && qb >= 0 && kb > qb + kBatchGoal;
+            line << cell(QStringLiteral("%1/%2/%3%4").arg(batchText(r.korel), batchText(r.qt), batchText(r.look),
+                                                          overB ? QStringLiteral("!") : QStringLiteral(" ")), 23);
+        }
         out(line.join(QLatin1Char(' ')));
         QStringList what;
         if (overN) what << QStringLiteral("instructions");
         if (overT) what << QStringLiteral("time");
         if (overO) what << QStringLiteral("objects");
         if (overI) what << QStringLiteral("items");
+        if (overB) what << QStringLiteral("batches");
         if (!what.isEmpty())
             overGoal << QStringLiteral("%1 (%2)").arg(name, what.join(QStringLiteral(", ")));
-        for (const SideResult *s : {&r.korel, &r.qt}) {
-            const QString who = s == &r.korel ? name : QString::fromLatin1(r.entry->counterpart);
-            if (!s->ok)
-                notes << QStringLiteral("%1: n/a: %2").arg(who, s->why);
-            if (s->messages.count)
-                notes << QStringLiteral("%1: %2 warnings, first: %3").arg(who).arg(s->messages.count).arg(s->messages.first);
+        for (Side side : kSides) {
+            const SideResult &s = r.of(side);
+            const QString who = side == Side::Korel ? name
+                              : QString::fromLatin1(r.entry->counterpart) + (side == Side::Look ? QStringLiteral(" (look)") : QString());
+            if (!s.ok)
+                notes << QStringLiteral("%1: n/a: %2").arg(who, s.why);
+            if (s.messages.count)
+                notes << QStringLiteral("%1: %2 warnings, first: %3").arg(who).arg(s.messages.count).arg(s.messages.first);
+            if (o.batches && s.ok && s.opaqueBatches < 0)
+                notes << QStringLiteral("%1: batches n/a").arg(who);
         }
     }
 }
@@ -93,19 +129,23 @@ void mainTable(const std::vector<Row> &rows, const ReportOptions &o, QStringList
 void breakdown(const std::vector<Row> &rows)
 {
     out(QString());
-    out(QStringLiteral("Breakdown per instance (µs of CPU time): creation / first frame / destruction; malloc heap growth (KiB, in a fresh process)."));
-    out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-            .arg(QStringLiteral("type").leftJustified(12), cell(QStringLiteral("K create"), 9), cell(QStringLiteral("Qt create"), 9),
-                 cell(QStringLiteral("K frame"), 9), cell(QStringLiteral("Qt frame"), 9), cell(QStringLiteral("K destroy"), 9),
-                 cell(QStringLiteral("Qt destroy"), 10), cell(QStringLiteral("K heap"), 8), cell(QStringLiteral("Qt heap"), 8)));
+    out(QStringLiteral("Breakdown per instance (µs of CPU time), K/Qt/look: creation / first frame / destruction; malloc "
+                       "heap growth (KiB, in a fresh process)."));
+    out(QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(QStringLiteral("type").leftJustified(12), cell(QStringLiteral("create"), 20), cell(QStringLiteral("frame"), 20),
+                 cell(QStringLiteral("destroy"), 20), cell(QStringLiteral("heap"), 23)));
     for (const Row &r : rows) {
-        auto m = [](const SideResult &s, const std::vector<double> &v) { return s.ok ? median(v) : NAN; };
-        out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                .arg(QString::fromLatin1(r.entry->name).leftJustified(12),
-                     cell(num(m(r.korel, r.korel.create)), 9), cell(num(m(r.qt, r.qt.create)), 9),
-                     cell(num(m(r.korel, r.korel.frame)), 9), cell(num(m(r.qt, r.qt.frame)), 9),
-                     cell(num(m(r.korel, r.korel.destroy)), 9), cell(num(m(r.qt, r.qt.destroy)), 10),
-                     cell(num(r.korel.heapKiB, 2), 8), cell(num(r.qt.heapKiB, 2), 8)));
+        auto m = [&r](Side side, std::vector<double> SideResult::*v) {
+            const SideResult &s = r.of(side);
+            return s.ok ? median(s.*v) : NAN;
+        };
+        auto three = [&](std::vector<double> SideResult::*v) {
+            return triple(m(Side::Korel, v), m(Side::Qt, v), m(Side::Look, v));
+        };
+        out(QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(QString::fromLatin1(r.entry->name).leftJustified(12), cell(three(&SideResult::create), 20),
+                     cell(three(&SideResult::frame), 20), cell(three(&SideResult::destroy), 20),
+                     cell(triple(r.korel.heapKiB, r.qt.heapKiB, r.look.heapKiB, 2), 23)));
     }
 }
 
@@ -213,12 +253,15 @@ void coldStart(const std::vector<ColdRun> &cold, const ReportOptions &o, QString
 void histograms(const std::vector<Row> &rows)
 {
     out(QString());
-    out(QStringLiteral("Live objects per instance by type (Korel | Qt), and samples (µs per instance, create+frame):"));
+    out(QStringLiteral("Live objects per instance by type (Korel | Qt | look), and samples (µs per instance, create+frame):"));
     for (const Row &r : rows) {
         out(QStringLiteral("%1 vs %2").arg(QString::fromLatin1(r.entry->name), QString::fromLatin1(r.entry->counterpart)));
         QSet<QString> types;
-        for (auto it = r.korel.histogram.cbegin(); it != r.korel.histogram.cend(); ++it) types.insert(it.key());
-        for (auto it = r.qt.histogram.cbegin(); it != r.qt.histogram.cend(); ++it) types.insert(it.key());
+        for (Side side : kSides) {
+            const QHash<QString, double> &h = r.of(side).histogram;
+            for (auto it = h.cbegin(); it != h.cend(); ++it)
+                types.insert(it.key());
+        }
         QStringList sorted(types.cbegin(), types.cend());
         std::sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) {
             const double da = r.korel.histogram.value(a) - r.qt.histogram.value(a);
@@ -226,13 +269,15 @@ void histograms(const std::vector<Row> &rows)
             return da != db ? da > db : a < b;
         });
         for (const QString &t : std::as_const(sorted))
-            out(QStringLiteral("    %1 %2 | %3").arg(t.leftJustified(36), cell(num(r.korel.histogram.value(t), 2), 7),
-                                                     cell(num(r.qt.histogram.value(t), 2), 7)));
-        for (const SideResult *s : {&r.korel, &r.qt}) {
+            out(QStringLiteral("    %1 %2 | %3 | %4").arg(t.leftJustified(36), cell(num(r.korel.histogram.value(t), 2), 7),
+                                                          cell(num(r.qt.histogram.value(t), 2), 7),
+                                                          cell(num(r.look.histogram.value(t), 2), 7)));
+        for (Side side : kSides) {
+            const SideResult &s = r.of(side);
             QStringList v;
-            for (size_t i = 0; i < s->create.size(); ++i)
-                v << num(s->create[i] + s->frame[i]);
-            out(QStringLiteral("    samples %1: %2").arg(s == &r.korel ? "K " : "Qt", v.join(QLatin1Char(' '))));
+            for (size_t i = 0; i < s.create.size(); ++i)
+                v << num(s.create[i] + s.frame[i]);
+            out(QStringLiteral("    samples %1: %2").arg(QString::fromLatin1(sideName(side)).leftJustified(5), v.join(QLatin1Char(' '))));
         }
     }
 }
@@ -265,10 +310,11 @@ void printReport(const std::vector<Row> &rows, const std::vector<ColdRun> &cold,
     if (!o.instructionsWhy.isEmpty())
         notes << QStringLiteral("instructions not counted: %1").arg(o.instructionsWhy);
     for (const Row &r : rows) {
-        for (const SideResult *s : {&r.korel, &r.qt}) {
-            if (o.instructions && s->ok && std::isnan(s->instructions))
-                notes << QStringLiteral("%1: instructions n/a: %2")
-                             .arg(QString::fromLatin1(s == &r.korel ? r.entry->name : r.entry->counterpart), s->instructionsWhy);
+        for (Side side : kSides) {
+            const SideResult &s = r.of(side);
+            if (o.instructions && s.ok && std::isnan(s.instructions))
+                notes << QStringLiteral("%1 (%2): instructions n/a: %3")
+                             .arg(QString::fromLatin1(r.entry->name), QLatin1String(sideName(side)), s.instructionsWhy);
         }
     }
     out(QString());

@@ -15,16 +15,22 @@
 
 namespace bench {
 
-constexpr double kInstructionGoal = 1.25, kTimeGoal = 1.25, kCountGoal = 1.25, kColdGoal = 1.2, kSelectGoalMs = 50;
+// Goals per instance: against the stock control, and against the stock
+// control dressed to our look; batches over the stock control's; the cold start.
+constexpr double kPlainGoal = 1.3, kLookGoal = 1.1, kCountGoal = 1.1, kColdGoal = 1.2, kSelectGoalMs = 50;
+constexpr int kBatchGoal = 2;
 
 struct Row
 {
     const Entry *entry = nullptr;
     int n = 0;             // instances per timed repetition
     int instructionsN = 0; // instances under callgrind, 0 when not counted
-    SideResult korel, qt;
+    SideResult korel, qt, look;
     bool selectRan = false;
     std::vector<std::pair<QString, SelectResult>> selects; // by model kind
+
+    SideResult &of(Side s) { return s == Side::Korel ? korel : s == Side::Qt ? qt : look; }
+    const SideResult &of(Side s) const { return s == Side::Korel ? korel : s == Side::Qt ? qt : look; }
 };
 
 struct ColdRun
@@ -37,6 +43,7 @@ struct ReportOptions
 {
     bool detail = false;
     bool instructions = false;
+    bool batches = false; // counted (the RHI renderer)
     QString instructionsWhy; // why the instructions are not counted, if asked for
     QStringList coldSkip;
 };

@@ -11,7 +11,8 @@ set(KOREL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Korel" CACHE PATH
 set(module_dir "${KOREL_INSTALL_QMLDIR}/Korel")
 
 if(KOREL_STATIC)
-    install(TARGETS Korel korel_translations ${KOREL_OBJECT_TARGETS} EXPORT KorelTargets
+    # The internal module's library too: the static plugin links it.
+    install(TARGETS Korel KorelImpl korel_translations ${KOREL_OBJECT_TARGETS} EXPORT KorelTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/korel")
 else()
@@ -27,6 +28,12 @@ install(FILES
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/Korel.qmltypes"
     ${KOREL_DOCUMENTS}
     DESTINATION "${module_dir}")
+# The same for the internal module, which the documents import.
+install(FILES
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/impl/qmldir"
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/impl/KorelImpl.qmltypes"
+    ${KOREL_IMPL_DOCUMENTS}
+    DESTINATION "${module_dir}/impl")
 
 install(EXPORT KorelTargets NAMESPACE Korel:: DESTINATION "${KOREL_INSTALL_CMAKEDIR}")
 set(KOREL_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick 2.12
-import Korel 1.0
+import "qrc:/Controls"
 
 // The edit links of a list or table cell: one text per name, in the colour
 // at the same position (the text colour where there is none), at the view's
@@ -42,14 +42,14 @@ Row {
             font.underline: activeFocus
             activeFocusOnTab: true
             // Read as a link; made once a screen reader is on.
-            property bool _kreader: KTheme._kaccessibilityActive
-            on_KreaderChanged: if (_kreader) KTheme._kexpose(link, Accessible.Link, function() { return link.text }, link.activate)
+            property bool _kreader: Accessibility.active
+            on_KreaderChanged: if (_kreader) Access.expose(link.Accessible, Accessible.Link, function() { return link.text }, link.activate)
             // Space and Return do what a click does, from the first focus on.
             property bool _kkeys: false
             onActiveFocusChanged: {
                 if (activeFocus && !_kkeys) {
                     _kkeys = true
-                    KTheme._kactivateByKeys(link, link.activate)
+                    Access.activateByKeys(link.Keys, link.activate)
                 }
             }
 

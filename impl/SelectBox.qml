@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import Korel 1.0
+import "qrc:/Controls"
 
 // The select box of the list and table views: in a row's select cell and as
 // the header's select-all box. The themed indicator and its check mark (the
@@ -20,7 +20,7 @@ CheckBox {
     property Item _kmark: null
     onCheckedChanged: {
         if (checked && !_kmark)
-            _kmark = KTheme._kcheckMark.createObject(box, { kbox: box })
+            _kmark = Parts.component("CheckMark").createObject(box, { control: box })
     }
     indicator: Rectangle {
         x: box.leftPadding

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import Korel 1.0
+import "qrc:/Controls"
 
 // The header bar of a list or table view: one cell per column title, laid
 // out by the view's column widths, the first a select-all box where the view

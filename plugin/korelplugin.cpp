@@ -68,8 +68,15 @@ void warn(const char *message)
 
 } // namespace
 
+// Generated with the internal module Korel.impl, which is linked into this
+// plugin and has no plugin of its own.
+void qml_register_types_Korel_impl();
+
 void KorelPlugin::registerTypes(const char *uri)
 {
+    // The internal module first: the documents registered below import it.
+    qml_register_types_Korel_impl();
+
     for (const TypeRow &row : kTypes) {
         const QUrl url(QString::fromLatin1(row.source), QUrl::TolerantMode);
         if (url.isRelative()) {

@@ -61,7 +61,7 @@ private slots:
     void perInstance();
 
 private:
-    bench::Counts countSide(const bench::Entry &e, bool korel);
+    bench::Counts countSide(const bench::Entry &e, bench::Side side);
     std::unique_ptr<bench::Harness> m_harness;
 };
 
@@ -81,12 +81,12 @@ void TestCounts::initTestCase()
         QVERIFY2(bench::findEntry(QString::fromLatin1(b.name)), b.name);
 }
 
-bench::Counts TestCounts::countSide(const bench::Entry &e, bool korel)
+bench::Counts TestCounts::countSide(const bench::Entry &e, bench::Side side)
 {
     bench::Counts counts;
     QString why;
-    QQmlComponent *c = m_harness->compile(e, korel, &why);
-    if (!c || !m_harness->probe(c, e, korel, &why)) {
+    QQmlComponent *c = m_harness->compile(e, side, &why);
+    if (!c || !m_harness->probe(c, e, side, &why)) {
         qWarning("%s: %s", e.name, qPrintable(why));
         return counts;
     }
@@ -112,11 +112,14 @@ void TestCounts::perInstance()
     QFETCH(double, items);
     const bench::Entry *e = bench::findEntry(name);
     QVERIFY(e);
-    const bench::Counts ours = countSide(*e, true);
-    const bench::Counts theirs = countSide(*e, false);
+    const bench::Counts ours = countSide(*e, bench::Side::Korel);
+    const bench::Counts theirs = countSide(*e, bench::Side::Qt);
+    const bench::Counts look = countSide(*e, bench::Side::Look);
     QVERIFY2(ours.objects > 0, "our side did not instantiate");
-    qInfo("%s: %g objects, %g items per instance; %s: %g objects, %g items (%.2fx, %.2fx)", e->name, ours.objects,
-          ours.items, e->counterpart, theirs.objects, theirs.items, ours.objects / theirs.objects, ours.items / theirs.items);
+    qInfo("%s: %g objects, %g items per instance; %s: %g objects, %g items (%.2fx, %.2fx); dressed to our look: "
+          "%g objects, %g items (%.2fx, %.2fx)", e->name, ours.objects, ours.items, e->counterpart, theirs.objects,
+          theirs.items, ours.objects / theirs.objects, ours.items / theirs.items, look.objects, look.items,
+          ours.objects / look.objects, ours.items / look.items);
     if (ours.objects > objects + 1e-9 || ours.items > items + 1e-9) {
         QStringList types;
         for (auto it = ours.histogram.cbegin(); it != ours.histogram.cend(); ++it)

@@ -1,0 +1,36 @@
+#include "kparts.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace {
+// Where the module's qmldir puts its compiled documents.
+constexpr const char *kDocuments = "qrc:/qt-project.org/imports/Korel/impl/";
+} // namespace
+
+KParts::KParts(QQmlEngine *engine, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+{
+}
+
+KParts *KParts::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new KParts(engine);
+}
+
+QQmlComponent *KParts::component(const QString &name)
+{
+    if (QQmlComponent *known = m_components.value(name))
+        return known;
+    auto *component = new QQmlComponent(m_engine, QUrl(QLatin1String(kDocuments) + name + QLatin1String(".qml")),
+                                        QQmlComponent::PreferSynchronous, this);
+    if (component->isError()) {
+        qWarning().noquote() << "Korel.impl: no part" << name << "\n" << component->errorString();
+        delete component;
+        return nullptr;
+    }
+    m_components.insert(name, component);
+    return component;
+}

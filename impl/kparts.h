@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QQmlComponent>
+#include <QtQml/qqml.h>
+
+// Hands the controls the components of this module's documents, one per
+// engine, made the first time a control asks: a control makes its tip,
+// frame or mark only when it first shows one, and a component held by every
+// control would cost every instance.
+//   Parts.component("CheckMark").createObject(box, { ... })
+class KParts : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Parts)
+    QML_SINGLETON
+public:
+    explicit KParts(QQmlEngine *engine, QObject *parent = nullptr);
+    static KParts *create(QQmlEngine *engine, QJSEngine *);
+
+    // The component of this module's document <name>.qml; null, with a
+    // warning naming the errors, when there is no such document.
+    Q_INVOKABLE QQmlComponent *component(const QString &name);
+
+private:
+    QQmlEngine *m_engine;
+    QHash<QString, QQmlComponent *> m_components;
+};
