@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import "qrc:/Controls"
+// The module's C++ parts: the directory import brings only its documents.
+import Korel.impl
 
 // The edit links of a list or table cell: one text per name, in the colour
 // at the same position (the text colour where there is none), at the view's

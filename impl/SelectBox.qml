@@ -1,6 +1,8 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "qrc:/Controls"
+// The module's C++ parts: the directory import brings only its documents.
+import Korel.impl
 
 // The select box of the list and table views: in a row's select cell and as
 // the header's select-all box. The themed indicator and its check mark (the
