@@ -9,6 +9,9 @@ import Korel.impl
 // margin and that far apart. A click, Space, Return or a screen reader's
 // press makes the row current in the view, then tells which link it was.
 // The cell places the row vertically.
+// kview is a KListView or a KTableView, which share the members read here
+// and no type that qmllint knows.
+// qmllint disable missing-property
 Row {
     id: links
 
@@ -34,7 +37,7 @@ Row {
 
             function activate() {
                 if (links.kview && links.krow >= 0)
-                    links.kview.kcurrentRow = links.krow // qmllint disable missing-property
+                    links.kview.kcurrentRow = links.krow
                 links.kclicked(link.index)
             }
 

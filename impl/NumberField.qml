@@ -4,6 +4,9 @@ import QtQuick.Controls 2.12
 // The text field of KInputInt and KInputFloat, moved into the input's value
 // cell on completion: the rule judges its text on every change, and the
 // number typed becomes the input's value when editing finishes.
+// kinput is a KInputInt or a KInputFloat, which share the members read here
+// and no type that qmllint knows.
+// qmllint disable missing-property
 TextField {
     id: field
 

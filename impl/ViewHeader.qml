@@ -1,11 +1,13 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
 import "qrc:/Controls"
 
 // The header bar of a list or table view: one cell per column title, laid
 // out by the view's column widths, the first a select-all box where the view
 // asks for one. The view builds it on completion (kbuild) and it re-lays
 // itself on every width change; a click on the box becomes kselectAllClicked.
+// kview is a KListView or a KTableView, which share the members read here
+// and no type that qmllint knows.
+// qmllint disable missing-property
 Rectangle {
     id: header
 
