@@ -37,6 +37,7 @@ const Budget kBudgets[] = {
     {"KInputBool", 13.01, 9},
     {"KListView", 337, 236},
     {"KTableView", 406, 242},
+    {"KPropertyPanel", 211, 95},
 };
 
 } // namespace
