@@ -207,6 +207,22 @@ Item {
                 mouseRelease(control, control.width / 2, control.height / 2)
         }
 
+        // Under LayoutMirroring the indicator moves to the other side.
+        function test_mirroring_data() {
+            return [
+                { tag: "CheckBox", make: checkBox }, { tag: "RadioButton", make: radioButton },
+                { tag: "Switch", make: switchControl }, { tag: "CheckDelegate", make: checkDelegate },
+                { tag: "RadioDelegate", make: radioDelegate }, { tag: "SwitchDelegate", make: switchDelegate },
+                { tag: "ComboBox", make: comboBox }
+            ]
+        }
+        function test_mirroring(data) {
+            control = data.make.createObject(stage, { x: 20, y: 20, width: 200 })
+            var left = control.indicator.x + control.indicator.width / 2 < control.width / 2
+            control.LayoutMirroring.enabled = true
+            compare(control.indicator.x + control.indicator.width / 2 < control.width / 2, !left)
+        }
+
         // Text reads at 4.5:1 against what it is drawn on, in every state but disabled.
         function test_contrast_data() {
             var rows = []
