@@ -45,14 +45,12 @@ T.CheckDelegate {
         // The check box's colours.
         color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
              : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
-        radius: 3
 
         Rectangle {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             width: 16
             height: control.checkState === Qt.PartiallyChecked ? 4 : 16
-            radius: 2
             color: control.enabled ? KTheme.color_primary : KTheme.border_color
             visible: control.checkState !== Qt.Unchecked
         }
