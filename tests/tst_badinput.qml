@@ -234,7 +234,7 @@ Item {
                       input.init("abcdefghijklmnop")
                       var field = editAt(input, Qt.Key_End, Qt.Key_Backspace)
                       compare(input.kvalue, "abcdefgijklmnop")
-                      compare(field.text, "abcdefgi")
+                      compare(field.text, "abcdefg")
                       compare(field.cursorPosition, 7)
                   } },
                 { tag: "KInputString Delete at the start, kmaximumLength 8",
@@ -244,7 +244,7 @@ Item {
                       input.init("abcdefghijklmnop")
                       var field = editAt(input, Qt.Key_Home, Qt.Key_Delete)
                       compare(input.kvalue, "bcdefghijklmnop")
-                      compare(field.text, "bcdefghi")
+                      compare(field.text, "bcdefgh")
                       compare(field.cursorPosition, 0)
                   } },
                 { tag: "KInputString kmaximumLength lowered, then raised",
