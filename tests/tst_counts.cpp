@@ -37,6 +37,7 @@ const Budget kBudgets[] = {
     {"KInputBool", 13.01, 9},
     {"KListView", 338, 238},
     {"KTableView", 431, 254},
+    {"KPropertyPanel", 211, 95},
 };
 
 } // namespace
