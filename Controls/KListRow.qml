@@ -28,7 +28,7 @@ Rectangle {
     // required property of that name; a delegate with required properties
     // that declares no index gets no context values at all, and then the
     // list's delegate model tells (its attached object is made only then).
-    // qmllint cannot see the context value.
+    // The context value is one qmllint cannot see.
     readonly property int _kindex: typeof index === "number" ? index : DelegateModel.itemsIndex // qmllint disable unqualified
 
     // The pointer's rules for a row. One hover-enabled MouseArea of the view,

@@ -11,8 +11,8 @@ Rectangle {
     // property of that name; a delegate with required properties that
     // declares no row gets no context values at all, and then the table
     // tells from where the cell stands (its attached object is made only
-    // then). Outside a table's delegate: undefined. qmllint cannot see the
-    // context value.
+    // then). Outside a table's delegate: undefined. The context value is
+    // one qmllint cannot see.
     readonly property var _krow: typeof row === "number" ? row // qmllint disable unqualified
                                  : TableView.view && kview && kview.krowHeight > 0 ? Math.round(y / kview.krowHeight) : undefined
 
