@@ -1,6 +1,7 @@
 #include "kparts.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -33,4 +34,10 @@ QQmlComponent *KParts::component(const QString &name)
     }
     m_components.insert(name, component);
     return component;
+}
+
+bool KParts::alive(QObject *object)
+{
+    const QQmlContext *context = object ? qmlContext(object) : nullptr;
+    return context && context->isValid();
 }
