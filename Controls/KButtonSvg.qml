@@ -84,13 +84,14 @@ Button {
             })
     }
 
-    background: Rectangle {
+    // One image per size and colours, shared by every button showing it.
+    background: Face {
         id: face
         implicitWidth: control.width
         implicitHeight: control.height
         color: control._kbgcolor
-        border.width: control.kborderWidth
-        border.color: control._kbocolor
+        borderWidth: control.kborderWidth
+        borderColor: control._kbocolor
         radius: 2
     }
 }

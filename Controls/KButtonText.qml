@@ -3,8 +3,9 @@ import QtQuick.Controls 2.12
 import Korel.impl
 
 // Text-only button. Not a Button, so it cannot inherit KButtonSvg; it keeps
-// that document's state function instead, checking the set first.
-Rectangle {
+// that document's state function instead, checking the set first. Its
+// face is a Face: one image per size and colours, shared.
+Face {
     id: control
 
     property alias text: label.text

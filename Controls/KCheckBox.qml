@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // A white box with a blue inner mark; only the label reacts to enablement.
 CheckBox {
@@ -7,7 +8,7 @@ CheckBox {
 
     property alias textColor: label.color
 
-    indicator: Rectangle {
+    indicator: Face {
         implicitWidth: 20
         implicitHeight: 20
         // Mirrored, the box stands at the right, before right-to-left text.
@@ -18,7 +19,7 @@ CheckBox {
         color: control.visualFocus ? KTheme.color_primary_light_3 : "#ffffff"
 
         // Only the checked state is drawn; a partial check shows as unchecked.
-        Rectangle {
+        Face {
             x: 4
             y: 4
             width: 12

@@ -39,15 +39,15 @@ Row {
             if (_kneedsMark && !_kmark)
                 _kmark = Parts.component("CheckMark").createObject(box, { control: box })
         }
-        indicator: Rectangle {
+        indicator: Face {
             x: box.leftPadding
             y: box.topPadding + (box.availableHeight - height) / 2
             implicitWidth: 16
             implicitHeight: 16
             radius: 2
             // The border doubles as the keyboard focus frame.
-            border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
-            border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
+            borderWidth: box.visualFocus ? 2 : box.checked ? 0 : 1
+            borderColor: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
             color: box.checked ? KTheme.color_primary : KTheme.color_transparent
         }
         // Written through the view, which holds the rows themselves. Through

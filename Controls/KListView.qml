@@ -359,15 +359,15 @@ Rectangle {
                     if (_kneedsMark && !_kmark)
                         _kmark = Parts.component("CheckMark").createObject(box, { control: box })
                 }
-                indicator: Rectangle {
+                indicator: Face {
                     x: box.leftPadding
                     y: box.topPadding + (box.availableHeight - height) / 2
                     implicitWidth: 16
                     implicitHeight: 16
                     radius: 2
                     // The border doubles as the keyboard focus frame.
-                    border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
-                    border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
+                    borderWidth: box.visualFocus ? 2 : box.checked ? 0 : 1
+                    borderColor: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                     color: box.checked ? root._kselectColor : KTheme.color_transparent
                 }
                 // The select view is a list or a table, both with kselectAllDo.

@@ -23,20 +23,21 @@ struct Budget
 };
 
 // Our side's objects and items per instance after the first frame; the same
-// on Qt 6.4 and 6.8.
+// on Qt 6.4 and 6.8. A fraction is an object shared by the instances: the
+// faces' images, one texture per window, size and colours.
 const Budget kBudgets[] = {
-    {"KButton", 7, 4},
-    {"KButtonSvg", 10, 4},
+    {"KButton", 6.01, 4},
+    {"KButtonSvg", 9, 4},
     {"KTextBox", 5, 3},
-    {"KCheckBox", 4, 4},
+    {"KCheckBox", 4.01, 4},
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
     {"KComboBox", 13, 5},
     {"KInputFloat", 10, 7},
     {"KInputString", 10, 7},
-    {"KInputBool", 13.01, 9},
-    {"KListView", 338, 238},
-    {"KTableView", 431, 254},
+    {"KInputBool", 12.02, 9},
+    {"KListView", 319.2, 238},
+    {"KTableView", 420.2, 254},
 };
 
 } // namespace
