@@ -5,55 +5,137 @@
 #include <QtQuick/private/qquickrectangle_p_p.h>
 
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
+#include <QSGTextureMaterial>
+#include <QSGVertexColorMaterial>
 
 namespace {
 
-// Holds the image node of one face and its share of the texture, which it
-// gives back when the scene graph destroys it (on the render thread, after
-// the last frame that drew it).
+// Rectangles of one colour as two triangles each, the colour per vertex
+// (premultiplied), so that faces of different colours still share a batch.
+QSGGeometry *rectangles(const QList<QRectF> &rects, QRgb color)
+{
+    auto *g = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), int(rects.size()) * 6);
+    g->setDrawingMode(QSGGeometry::DrawTriangles);
+    const QRgb p = qPremultiply(color);
+    const uchar r = qRed(p), gr = qGreen(p), b = qBlue(p), a = qAlpha(p);
+    QSGGeometry::ColoredPoint2D *v = g->vertexDataAsColoredPoint2D();
+    for (const QRectF &rc : rects) {
+        const float l = rc.left(), t = rc.top(), rt = rc.right(), bt = rc.bottom();
+        v[0].set(l, t, r, gr, b, a); v[1].set(rt, t, r, gr, b, a); v[2].set(l, bt, r, gr, b, a);
+        v[3].set(rt, t, r, gr, b, a); v[4].set(rt, bt, r, gr, b, a); v[5].set(l, bt, r, gr, b, a);
+        v += 6;
+    }
+    return g;
+}
+
+// One face's nodes, and its share of a shared texture, given back when the
+// scene graph destroys the node (on the render thread, after the last frame
+// that drew it). The software renderer blits the whole face from one image.
+// Under the RHI the face is its parts: the border and the fill as solid
+// triangles, opaque where their colour is, and the corners as quads on the
+// disc's image, so that only the corners blend and the labels over the faces
+// still draw in one batch.
 class FaceNode : public QSGNode
 {
 public:
-    FaceNode(QQuickWindow *window) : m_window(window)
+    explicit FaceNode(QQuickWindow *window)
+        : m_window(window),
+          m_software(window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
     {
-        m_image = window->createImageNode();
-        m_image->setFiltering(QSGTexture::Nearest);
-        m_image->setOwnsTexture(false);
-        appendChildNode(m_image);
     }
     ~FaceNode() override { drop(); }
 
-    // False where no texture could be made; the node then draws nothing.
-    bool show(const KFaceLook &look, const QRectF &rect)
+    // False where no texture could be made. A node shows one look: for
+    // another, the face makes a new node.
+    bool show(const KFaceLook &look)
     {
-        if (!m_texture || !(look == m_look)) {
-            QSGTexture *texture = KFaceImages::acquire(m_window, look);
-            drop();
-            m_texture = texture;
-            m_look = look;
-            if (!texture)
+        m_look = look;
+        m_key = m_software ? look : look.discLook();
+        if (m_software || look.cornerRadius() > 0) {
+            m_texture = KFaceImages::acquire(m_window, m_key);
+            if (!m_texture)
                 return false;
-            m_image->setTexture(texture);
-            m_image->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
         }
-        m_image->setRect(rect);
+        if (m_software)
+            addImage();
+        else
+            addParts();
         return true;
     }
 
+    const KFaceLook &look() const { return m_look; }
+
 private:
+    void addImage()
+    {
+        QSGImageNode *image = m_window->createImageNode();
+        image->setFiltering(QSGTexture::Nearest);
+        image->setOwnsTexture(false);
+        image->setTexture(m_texture);
+        image->setRect(QRectF(QPointF(0, 0), m_look.size));
+        image->setSourceRect(QRectF(QPointF(0, 0), m_texture->textureSize()));
+        appendChildNode(image);
+    }
+
+    void addParts()
+    {
+        const KFaceParts parts = KFaceImages::parts(m_look);
+        addSolid(parts.border, m_look.pen);
+        addSolid(parts.fill, m_look.fill);
+        if (parts.corners.isEmpty() || !m_texture)
+            return;
+        // A node per corner: the renderer keeps a label in the batch of the
+        // other labels only where it overlaps no node drawn between them,
+        // and one node for four corners would span the whole face.
+        // In the atlas, the disc is a part of a larger texture.
+        const QRectF sub = m_texture->normalizedTextureSubRect();
+        for (const CornerPart &c : parts.corners) {
+            auto *g = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
+            g->setDrawingMode(QSGGeometry::DrawTriangleStrip);
+            const QRectF uv(sub.x() + c.source.x() * sub.width(), sub.y() + c.source.y() * sub.height(),
+                            c.source.width() * sub.width(), c.source.height() * sub.height());
+            QSGGeometry::updateTexturedRectGeometry(g, c.target, uv);
+            auto *m = new QSGTextureMaterial;
+            m->setTexture(m_texture);
+            m->setFiltering(QSGTexture::Nearest);
+            addGeometry(g, m);
+        }
+    }
+
+    void addSolid(const QList<QRectF> &rects, QRgb color)
+    {
+        if (rects.isEmpty() || qAlpha(color) == 0)
+            return;
+        auto *m = new QSGVertexColorMaterial;
+        // Opaque colours go to the renderer's opaque pass, batched whatever the order.
+        m->setFlag(QSGMaterial::Blending, qAlpha(color) < 255);
+        addGeometry(rectangles(rects, color), m);
+    }
+
+    void addGeometry(QSGGeometry *g, QSGMaterial *m)
+    {
+        auto *node = new QSGGeometryNode;
+        node->setGeometry(g);
+        node->setMaterial(m);
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+        appendChildNode(node);
+    }
+
     void drop()
     {
         if (m_texture)
-            KFaceImages::release(m_window, m_look);
+            KFaceImages::release(m_window, m_key);
         m_texture = nullptr;
     }
 
     QQuickWindow *m_window;
-    QSGImageNode *m_image;
+    const bool m_software;
     QSGTexture *m_texture = nullptr;
-    KFaceLook m_look;
+    KFaceLook m_look, m_key;
 };
 
 bool sameCorners(const QQuickRectangle *r)
@@ -71,7 +153,6 @@ bool sameCorners(const QQuickRectangle *r)
 }
 
 } // namespace
-
 KFace::KFace(QQuickItem *parent) : QQuickRectangle(parent) { }
 
 void KFace::setBorderWidth(qreal width)
@@ -127,8 +208,7 @@ QSGNode *KFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
         return nullptr;
     }
     KFaceLook look;
-    const QRect rect = QRectF(0, 0, width(), height()).toAlignedRect();
-    look.size = rect.size();
+    look.size = QRectF(0, 0, width(), height()).toAlignedRect().size();
     look.dpr = window()->effectiveDevicePixelRatio();
     look.radius = radius();
     look.fill = color().rgba();
@@ -137,9 +217,11 @@ QSGNode *KFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
         look.pen = penColor.rgba();
     }
     auto *node = static_cast<FaceNode *>(oldNode);
-    if (!node)
-        node = new FaceNode(window());
-    if (!node->show(look, rect)) {
+    if (node && node->look() == look)
+        return node;
+    delete node;
+    node = new FaceNode(window());
+    if (!node->show(look)) {
         delete node;
         m_sharedNode = false;
         return nullptr;
