@@ -35,10 +35,10 @@ const Budget kBudgets[] = {
     {"KComboBox", 13, 5},
     {"KInputFloat", 10, 7},
     {"KInputString", 10, 7},
-    {"KInputBool", 13.01, 9},
-    {"KListView", 337, 236},
-    {"KTableView", 406, 242},
-    {"KPropertyPanel", 211, 95},
+    {"KInputBool", 12.02, 9},
+    {"KListView", 318.2, 236},
+    {"KTableView", 395.2, 242},
+    {"KPropertyPanel", 207.01, 95},
 };
 
 } // namespace
