@@ -5,7 +5,7 @@
 // and first frame) and of every scroll frame: the longest, the median, and
 // how many frames took over 16 ms.
 //
-//   korel-bench-scroll [--step PIXELS]   (default 102: three rows a frame)
+//   korel-bench-scroll [--step PIXELS] [--height PIXELS]   (default 102: three rows a frame; 820)
 
 #include "harness.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-QByteArray document(int properties)
+QByteArray document(int properties, int height)
 {
     static const char *types[] = {"int", "real", "string", "bool", "color"};
     static const char *values[] = {"1", "0.5", "\"Text\"", "true", "\"#ff0000\""};
@@ -32,7 +32,7 @@ QByteArray document(int properties)
         object += QByteArray("property ") + types[i % 5] + " p" + QByteArray::number(i) + ": " + values[i % 5] + "\n";
     object += "}\n";
     return "import QtQuick\nimport Korel.Properties\n"
-           "Window {\n width: 420; height: 820; visible: true\n"
+           "Window {\n width: 420; height: " + QByteArray::number(height) + "; visible: true\n"
            " property QtObject object: " + object +
            " KPropertyPanel { objectName: \"panel\"; anchors.fill: parent }\n}\n";
 }
@@ -59,14 +59,16 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption stepOpt(QStringLiteral("step"), QStringLiteral("Pixels scrolled per frame."), QStringLiteral("PIXELS"), QStringLiteral("102"));
+    const QCommandLineOption heightOpt(QStringLiteral("height"), QStringLiteral("Height of the window."), QStringLiteral("PIXELS"), QStringLiteral("820"));
     parser.addOption(stepOpt);
+    parser.addOption(heightOpt);
     parser.addHelpOption();
     parser.process(app);
     const double step = parser.value(stepOpt).toDouble();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(KOREL_QML_DIR));
-    engine.loadData(document(1000));
+    engine.loadData(document(1000, parser.value(heightOpt).toInt()));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     auto *panel = window ? window->findChild<QQuickItem *>(QStringLiteral("panel")) : nullptr;
     if (!panel) {

@@ -277,10 +277,10 @@ void KPropertyModel::rebuild()
             while (end < flat.size() && flat.at(end).parent >= 0)
                 ++end;
             for (int i = head; i < end; ++i) {
-                Entry e = flat.at(i);
+                Entry &e = flat[i];
                 if (e.parent >= 0)
                     e.parent = base + (e.parent - head);
-                m_entries << e;
+                m_entries << std::move(e);
             }
         }
     }
@@ -333,7 +333,9 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
         e.writable = first.isWritable() && *kind != Object;
         bool shared = true;
         for (QObject *h : holders) {
-            const int index = h->metaObject()->indexOfProperty(e.name.constData());
+            // Objects of the first one's class have the property at the same
+            // index; a search by name is linear in the class's properties.
+            const int index = h->metaObject() == meta ? i : h->metaObject()->indexOfProperty(e.name.constData());
             const QMetaProperty p = h->metaObject()->property(index);
             if (index < 0 || kparts::kindOf(p) != kind || p.metaType() != first.metaType()) {
                 shared = false;
@@ -378,7 +380,7 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
             // references elsewhere (a parent, a sibling) and left out.
             QList<QObject *> subs;
             for (QObject *h : holders) {
-                QObject *sub = h->metaObject()->property(h->metaObject()->indexOfProperty(e.name.constData())).read(h).value<QObject *>();
+                QObject *sub = e.targets.at(subs.size()).property.read(h).value<QObject *>();
                 if (!sub || sub->parent() != h || holders.contains(sub))
                     break;
                 subs << sub;
@@ -395,16 +397,16 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
                 block.entries << c;
             }
         }
-        blocks << block;
+        blocks << std::move(block);
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block &a, const Block &b) { return a.order < b.order; });
-    for (const Block &b : std::as_const(blocks)) {
+    for (Block &b : blocks) {
         const int base = int(out.size());
-        for (Entry e : b.entries) {
+        for (Entry &e : b.entries) {
             // Within a block, parents count from the block's head.
             if (e.parent >= 0)
                 e.parent += base;
-            out << e;
+            out << std::move(e);
         }
     }
 }
