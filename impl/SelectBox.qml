@@ -14,6 +14,9 @@ CheckBox {
     // In a table: the table's own blue when checked, and the flag goes into
     // the item model (see Views.js).
     property bool ktable: false
+    // No Tab stop of its own: the view is one, whose Space and Ctrl+A
+    // toggle the current row's box and select-all.
+    focusPolicy: Qt.NoFocus
 
     // Centred on whole pixels, as anchors would centre it.
     y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
