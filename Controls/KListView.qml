@@ -182,33 +182,6 @@ Rectangle {
         head.klayout()
     }
 
-    // The list's keys: Up, Down, Page Up, Page Down, Home and End move the
-    // current row; Space toggles its select box; Ctrl+A toggles select-all.
-    function _kkey(event) {
-        var count = list.count
-        var page = Math.max(1, Math.floor(list.height / _krowHeight))
-        var row = kcurrentRow
-        if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
-            kselectAllDo(!kselectAll)
-        } else if (event.key === Qt.Key_Space && event.modifiers === Qt.NoModifier) {
-            if (row < 0 || row >= count)
-                return
-            var flag = kmodelType === 1 ? model.get(row).edit_select : _kflagOf(row)
-            updateSelect(row, !flag)
-        } else if (event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier) {
-            var to = event.key === Qt.Key_Up ? row - 1 : event.key === Qt.Key_Down ? row + 1
-                   : event.key === Qt.Key_PageUp ? row - page : event.key === Qt.Key_PageDown ? row + page
-                   : event.key === Qt.Key_Home ? 0 : event.key === Qt.Key_End ? count - 1 : undefined
-            if (to === undefined || count === 0)
-                return
-            kcurrentRow = Math.max(0, Math.min(count - 1, to))
-            list.positionViewAtIndex(kcurrentRow, ListView.Contain)
-        } else {
-            return
-        }
-        event.accepted = true
-    }
-
     function initHead() {
         head.kbuild()
     }
@@ -241,21 +214,12 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
-            // One Tab stop for the whole list: the keys move the current row,
-            // which the list then scrolls into sight and gives the focus.
+            // One Tab stop for the whole list; its keyboard is made on the
+            // first keyboard focus.
             activeFocusOnTab: true
             keyNavigationEnabled: false
-            Keys.onPressed: function (event) { root._kkey(event) }
-            // The keyboard focus ring inside the current row, made on the
-            // first keyboard focus.
-            property Item _kfocusRing: null
-            onActiveFocusChanged: {
-                if (activeFocus && !_kfocusRing) {
-                    _kfocusRing = Parts.component("FocusRing").createObject(null, { offset: 0 })
-                    _kfocusRing.parent = Qt.binding(function() { return list.currentItem })
-                    _kfocusRing.shown = Qt.binding(function() { return list.activeFocus })
-                }
-            }
+            property Item _kkeys: null
+            onActiveFocusChanged: if (activeFocus && !_kkeys) _kkeys = Parts.component("ViewKeys").createObject(list, { kview: root, kflickable: list })
             // Read as a list once a screen reader is on.
             property bool _kreader: Accessibility.active
             on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List

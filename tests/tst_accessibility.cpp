@@ -392,6 +392,7 @@ void TestAccessibility::currentRowFollowsTheKeys_data()
             width: 300; height: 200
             kcolumnNameArray: ["Name"]
             kcolumnWidthArray: [1]
+            kcurrentRow: 0
             model: DemoTableModel { rows: 3; columns: 1 }
             delegate: KTableCellText { kview: view; ktext: "Row " + row }
         })") << int(QAccessible::Cell);

@@ -129,7 +129,7 @@ Item {
                                                 : !!view.model.data(view.model.index(i, 0))
         }
 
-        function test_tabReachesTheView_data() { return [ { tag: "list", list: true } ] }
+        function test_tabReachesTheView_data() { return [ { tag: "list", list: true }, { tag: "table", list: false } ] }
         function test_tabReachesTheView(data) {
             var view = make(data)
             keyClick(Qt.Key_Tab)
@@ -140,6 +140,29 @@ Item {
             verify(root.after.activeFocus, "one Tab stop, then the next control: " + root.Window.activeFocusItem)
             keyClick(Qt.Key_Backtab)
             verify(view.activeFocus || isInside(root.Window.activeFocusItem, view), "Backtab comes back")
+            keyClick(Qt.Key_Backtab)
+            verify(!isInside(root.Window.activeFocusItem, view), "and leaves again: " + root.Window.activeFocusItem)
+        }
+
+        function test_mouseLeavesTheKeys_data() { return [ { tag: "list", list: true }, { tag: "table", list: false } ] }
+        // A click makes its row current as before, takes no keyboard focus
+        // and shows no ring: the keys then move nothing.
+        function test_mouseLeavesTheKeys(data) {
+            var view = make(data)
+            view.kcurrentRow = 0
+            waitForRendering(view)
+            var y = view.kheaderHeight + 2.5 * view.krowHeight
+            mouseMove(view, 200, y)
+            mouseClick(view, 200, y)
+            compare(view.kcurrentRow, 2)
+            verify(!isInside(root.Window.activeFocusItem, view), "no focus in the view: " + root.Window.activeFocusItem)
+            var clicked = grabImage(view)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Space)
+            compare(view.kcurrentRow, 2)
+            verify(!selected(view, 2))
+            waitForRendering(view)
+            verify(sameRow(grabImage(view), clicked, view, 2), "no ring")
         }
         function isInside(item, view) {
             for (var p = item; p; p = p.parent)
@@ -161,25 +184,29 @@ Item {
                 { what: "Page Down twice, Page Up", keys: [Qt.Key_PageDown, Qt.Key_PageDown, Qt.Key_PageUp], current: 5 },
                 { what: "Page Up at the top", keys: [Qt.Key_PageUp], current: 0 },
                 { what: "Page Down near the end", keys: [Qt.Key_End, Qt.Key_Up, Qt.Key_PageDown], current: 29 },
+                { what: "no current row, Down", from: -1, keys: [Qt.Key_Down], current: 0 },
+                { what: "no current row, End", from: -1, keys: [Qt.Key_End], current: 29 },
             ]
-            for (var v = 0; v < 1; ++v)
+            for (var v = 0; v < 2; ++v)
                 for (var i = 0; i < cases.length; ++i)
                     rows.push({ tag: (v ? "table, " : "list, ") + cases[i].what, list: !v,
-                                keys: cases[i].keys, current: cases[i].current })
+                                keys: cases[i].keys, current: cases[i].current,
+                                from: cases[i].from === undefined ? 0 : cases[i].from })
             return rows
         }
         // Keys move the current row and the view scrolls it into sight.
         function test_moves(data) {
             var view = make(data)
-            view.kcurrentRow = 0
+            view.kcurrentRow = data.from
             keyClick(Qt.Key_Tab)
+            compare(view.kcurrentRow, data.from, "Tab alone moves no row")
             for (var i = 0; i < data.keys.length; ++i)
                 keyClick(data.keys[i])
             compare(view.kcurrentRow, data.current)
             tryVerify(function() { return rowShown(view, data.current) }, 1000, "row " + data.current + " scrolled into view")
         }
 
-        function test_space_data() { return [ { tag: "list", list: true } ] }
+        function test_space_data() { return [ { tag: "list", list: true }, { tag: "table", list: false } ] }
         // Space toggles the current row's box, twice back again; Ctrl+A toggles all.
         function test_space(data) {
             var view = make(data)
@@ -203,7 +230,7 @@ Item {
             compare(view.kselectRows, 0)
         }
 
-        function test_focusShows_data() { return [ { tag: "list", list: true } ] }
+        function test_focusShows_data() { return [ { tag: "list", list: true }, { tag: "table", list: false } ] }
         // The current row looks different while the view has the keyboard
         // focus, and the same again once it has lost it.
         function test_focusShows(data) {
