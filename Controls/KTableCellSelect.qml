@@ -25,7 +25,7 @@ KTableCellBase {
             checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
             // Read by the row number it stands beside, once a screen reader is on.
             property bool _kreader: Accessibility.active
-            on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
+            on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(box, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
             // The shared check mark, made the first time the box is checked.
             property Item _kmark: null
             readonly property bool _kneedsMark: checked
