@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
+import Korel.impl
 
 // Floating-point property input: typed into a text field, shown with
 // kformat digits after the point, stored when editing finishes and judged
@@ -17,11 +17,7 @@ KInputBase {
     property double krule_rangeMax: 0
 
     function model2view() {
-        field.text = _kfixed(kvalue, kformat)
-        field.edited = false
-        // The text may be rounded (1.0 for 1.04); the rule judges the value
-        // held, so a value outside the range never shows as valid.
-        _kjudgeRange(krule_rangeType, kvalue, krule_rangeMin, krule_rangeMax)
+        field.kshow()
     }
 
     function init(v) {
@@ -36,43 +32,12 @@ KInputBase {
     _kaccessibleEditor: field
 
     Component.onCompleted: {
-        field.parent = kpanelValueLoader
         model2view()
-        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, function(v) {
-            return _kfixed(v, kformat)
-        }))
+        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, field.ktextOf))
     }
 
-    TextField {
+    NumberField {
         id: field
-
-        // Typed by the user since the value was last shown.
-        property bool edited: false
-
-        width: parent.width
-        height: parent.height
-        readOnly: root.kreadonly
-        verticalAlignment: TextInput.AlignVCenter
-        leftPadding: root.kvalueMargin
-        color: root._ktextColor(field)
-        background: Rectangle {
-            color: root._kfieldColor(field)
-        }
-
-        onTextChanged: root._kjudgeRange(root.krule_rangeType, Number(text), root.krule_rangeMin, root.krule_rangeMax)
-        onTextEdited: edited = true
-        onEditingFinished: {
-            // Return or focus loss without typing keeps the exact value,
-            // not the rounded text.
-            if (!edited)
-                return
-            edited = false
-            var v = root._knumber(text, false)
-            if (!isNaN(v))
-                root.kvalue = v
-            // Text that is no number gives way to the value held.
-            if (root.kvalue !== v)
-                root.model2view()
-        }
+        kinput: root
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
+import Korel.impl
 
 // Integer property input: typed into a text field, stored when editing
 // finishes, judged against its range rule on every change of the text.
@@ -15,11 +15,7 @@ KInputBase {
     property int krule_rangeMax: 0
 
     function model2view() {
-        field.text = String(kvalue)
-        field.edited = false
-        // The text may already show this value, set before the rule's
-        // settings were: judge it here too, not only when the text changes.
-        _kjudgeRange(krule_rangeType, kvalue, krule_rangeMin, krule_rangeMax)
+        field.kshow()
     }
 
     // The property would wrap, or zero, what no 32-bit integer holds.
@@ -39,41 +35,13 @@ KInputBase {
     _kaccessibleEditor: field
 
     Component.onCompleted: {
-        field.parent = kpanelValueLoader
         model2view()
-        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, String))
+        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, field.ktextOf))
     }
 
-    TextField {
+    NumberField {
         id: field
-
-        // Typed by the user since the value was last shown.
-        property bool edited: false
-
-        width: parent.width
-        height: parent.height
-        readOnly: root.kreadonly
-        verticalAlignment: TextInput.AlignVCenter
-        leftPadding: root.kvalueMargin
-        color: root._ktextColor(field)
-        background: Rectangle {
-            color: root._kfieldColor(field)
-        }
-
-        onTextChanged: root._kjudgeRange(root.krule_rangeType, Number(text), root.krule_rangeMin, root.krule_rangeMax)
-        onTextEdited: edited = true
-        onEditingFinished: {
-            // Return or focus loss without typing leaves the value alone.
-            if (!edited)
-                return
-            edited = false
-            var v = root._knumber(text, true)
-            if (!isNaN(v))
-                root.kvalue = v
-            // Text that is no number, or a fraction the property truncated,
-            // gives way to the value actually held.
-            if (root.kvalue !== v)
-                root.model2view()
-        }
+        kinput: root
+        kinteger: true
     }
 }

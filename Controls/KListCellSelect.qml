@@ -16,10 +16,8 @@ Row {
         return false
     }
 
-    CheckBox {
+    SelectBox {
         id: box
-        // Centred on whole pixels, as anchors would centre it.
-        y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
         // A JavaScript array reaches its rows as copies: its flags are read
         // from the view's array, again after each count. Outside a view's
         // delegate there is no row: nothing to show or write. model and
@@ -32,36 +30,7 @@ Row {
         // Read by the row number it stands beside, once a screen reader is on.
         property bool _kreader: Accessibility.active
         on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(box, Accessible.NoRole, function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
-        // The shared check mark, made the first time the box is checked.
-        property Item _kmark: null
-        readonly property bool _kneedsMark: checked
-        on_KneedsMarkChanged: {
-            if (_kneedsMark && !_kmark)
-                _kmark = Parts.component("CheckMark").createObject(box, { control: box })
-        }
-        indicator: Rectangle {
-            x: box.leftPadding
-            y: box.topPadding + (box.availableHeight - height) / 2
-            implicitWidth: 16
-            implicitHeight: 16
-            radius: 2
-            // The border doubles as the keyboard focus frame.
-            border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
-            border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
-            color: box.checked ? KTheme.color_primary : KTheme.color_transparent
-        }
-        // Written through the view, which holds the rows themselves. Through
-        // `model` the flag of an array's row would go to its copy, and the
-        // engine would then keep taking that way for every list's rows.
-        onToggled: {
-            if (typeof index === "number" && control.kview) { // qmllint disable unqualified
-                control.kview.updateSelect(index, checked) // qmllint disable unqualified
-                return
-            }
-            if (typeof index === "number") // qmllint disable unqualified
-                console.warn("KListCellSelect: kview is not set, so the click writes no flag")
-            checked = false
-        }
+        onToggled: Views.writeFlag(box, control.kview, typeof index === "number" ? index : null) // qmllint disable unqualified
     }
 
     KText {

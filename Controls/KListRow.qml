@@ -8,10 +8,14 @@ Rectangle {
     property KListView kview
     property Item krow
 
+    // The view width the cells were last laid out for (see onWidthChanged).
+    property real _klaidWidth: -1
+
     // Hands every cell of the template the view and its column's width.
     function layoutCellArray() {
         if (!krow || !kview)
             return
+        _klaidWidth = kview.width
         var cells = krow.children
         for (var i = 0; i < cells.length; ++i) {
             cells[i].kview = kview
@@ -69,7 +73,9 @@ Rectangle {
         layoutCellArray()
     }
     onKviewChanged: layoutCellArray()
-    onWidthChanged: layoutCellArray()
+    // The row is as wide as the view: a new width that the cells were laid
+    // out for already (a new view's arrival did so) needs no second pass.
+    onWidthChanged: if (!kview || kview.width !== _klaidWidth) layoutCellArray()
 
     Rectangle {
         y: parent.height - 1

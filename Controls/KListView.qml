@@ -30,36 +30,14 @@ Rectangle {
     // them again on each, since the array's rows tell no one of a change.
     property int _kselectRevision: 0
 
-    // A table view wears a list view without rows as its header: it sets these
-    // to its own look and takes the select-all clicks itself.
-    property Item _kselectView: root
-    property color _kselectColor: KTheme.color_primary
-    property color _kseparatorColor: KTheme.border_color_light
-
     function _krefuseRowHeight(h) {
         console.warn("KListView: krowHeight " + h + " refused: a row must be at least 1 pixel high; rows are 40 high")
         return 40
     }
 
-    // Pixels above 1, weights otherwise; weights share what the pixels leave.
+    // The column width rule, shared with the table view.
     function getColumnWidth(col) {
-        var widths = kcolumnWidthArray
-        var w = widths ? widths[col] : undefined
-        if (typeof w !== "number") {
-            console.warn("KListView: no width for column " + col + " in kcolumnWidthArray")
-            return 0
-        }
-        if (w > 1)
-            return w
-        var pixels = 0
-        var weights = 0
-        for (var i = 0; i < widths.length; ++i) {
-            if (widths[i] > 1)
-                pixels += widths[i]
-            else
-                weights += widths[i]
-        }
-        return weights === 0 ? 0 : (width - pixels) * w / weights
+        return Views.columnWidth(kcolumnWidthArray, col, width, "KListView")
     }
 
     function kselectUpdate() {
@@ -201,29 +179,11 @@ Rectangle {
     }
 
     function layoutHead() {
-        var names = kcolumnNameArray || []
-        var cells = rowHead.children
-        for (var i = 0; i < cells.length; ++i) {
-            cells[i].width = getColumnWidth(i)
-            cells[i].head = i < names.length ? names[i] : ""
-        }
+        head.klayout()
     }
 
     function initHead() {
-        while (rowHead.children.length > 0) {
-            var old = rowHead.children[0]
-            old.parent = null
-            old.destroy()
-        }
-        var n = kcolumnNameArray ? kcolumnNameArray.length : 0
-        var i = 0
-        if (kselectEnable) {
-            comHeadSelect.createObject(rowHead)
-            i = 1
-        }
-        for (; i < n; ++i)
-            comHead.createObject(rowHead)
-        layoutHead()
+        head.kbuild()
     }
 
     color: KTheme.background_color
@@ -239,24 +199,12 @@ Rectangle {
         width: root.width
         height: root.height
 
-        Rectangle {
+        ViewHeader {
+            id: head
+            kview: root
             width: root.width
             height: root.kheaderHeight
-            color: KTheme.form_color_head
-
-            Row {
-                id: rowHead
-                width: parent.width
-                height: parent.height
-                onWidthChanged: root.layoutHead()
-            }
-
-            Rectangle {
-                y: parent.height - 1
-                width: parent.width
-                height: 1
-                color: KTheme.border_color
-            }
+            onKselectAllClicked: function (checked) { root.kselectAllDo(checked) }
         }
 
         ListView {
@@ -266,148 +214,14 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
-            // Read as a list once a screen reader is on; the table's header
-            // is a list view without rows, no list to read there.
-            property bool _kreader: Accessibility.active && root._kselectView === root
+            // Read as a list once a screen reader is on.
+            property bool _kreader: Accessibility.active
             on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List
-            // Rows scrolled under a still pointer take over its hover.
-            onContentYChanged: rowPointer.follow()
 
-            // Stands in for a MouseArea on every row: it covers the visible
-            // part of the content, behind the rows, and tells the row under
-            // the pointer that the pointer entered, left or clicked it, as
-            // that row's own MouseArea would have been told.
-            MouseArea {
-                id: rowPointer
-
-                property Item hoverRow: null
-                property Item pressRow: null
-
-                function rowAt(mx, my) {
-                    var item = list.contentItem.childAt(x + mx, y + my)
-                    // Any item that carries the row rules is a row: qmllint knows only Item.
-                    return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
-                }
-                function hover(row) {
-                    var old = hoverRow
-                    if (row === old)
-                        return
-                    hoverRow = row
-                    // Entering first spares the rows one change of khoverRow.
-                    if (row)
-                        row._kentered()
-                    if (old)
-                        old._kexited() // qmllint disable missing-property
-                }
-                // A pressed row keeps the pointer to itself until the release.
-                function track(mx, my) {
-                    var row = rowAt(mx, my)
-                    hover(pressed && row !== pressRow ? null : row)
-                }
-                function follow() {
-                    if (containsMouse)
-                        track(mouseX, mouseY)
-                }
-
-                parent: list.contentItem
-                x: list.contentX
-                y: list.contentY
-                // Behind the rows, which the view raises to z 1; below 0 the views
-                // would let no press reach it.
-                z: 0
-                width: list.width
-                height: list.height
-                hoverEnabled: true
-                onEntered: track(mouseX, mouseY)
-                // Also after a flick has taken a press: the MouseArea may then no
-                // longer count itself as hovered, but still hears the pointer move.
-                onPositionChanged: function (mouse) { track(mouse.x, mouse.y) }
-                onExited: hover(null)
-                onPressed: function (mouse) { pressRow = rowAt(mouse.x, mouse.y) }
-                onCanceled: pressRow = null
-                onClicked: function (mouse) {
-                    if (pressRow && rowAt(mouse.x, mouse.y) === pressRow)
-                        pressRow._kclicked() // qmllint disable missing-property
-                }
+            ViewPointer {
+                kflickable: list
+                kview: root
             }
         }
     }
-
-    // Qt 6.4 cannot create a Bound component through a Loader or createObject
-    // ("Cannot instantiate bound component outside its creation context"), so
-    // this document cannot say pragma ComponentBehavior: Bound, and qmllint
-    // counts the ids of the enclosing document as unqualified here.
-    // qmllint disable unqualified
-    Component {
-        id: comHeadSelect
-
-        Row {
-            property alias head: title.text
-
-            height: root.kheaderHeight
-            leftPadding: root.kmargin
-
-            CheckBox {
-                id: box
-                // Centred on whole pixels, as anchors would centre it.
-                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-                checked: root.kselectAll
-                // The shared check mark, made the first time the box is checked.
-                property Item _kmark: null
-                readonly property bool _kneedsMark: checked
-                on_KneedsMarkChanged: {
-                    if (_kneedsMark && !_kmark)
-                        _kmark = Parts.component("CheckMark").createObject(box, { control: box })
-                }
-                indicator: Rectangle {
-                    x: box.leftPadding
-                    y: box.topPadding + (box.availableHeight - height) / 2
-                    implicitWidth: 16
-                    implicitHeight: 16
-                    radius: 2
-                    // The border doubles as the keyboard focus frame.
-                    border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
-                    border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
-                    color: box.checked ? root._kselectColor : KTheme.color_transparent
-                }
-                // The select view is a list or a table, both with kselectAllDo.
-                onToggled: root._kselectView.kselectAllDo(checked) // qmllint disable missing-property
-            }
-
-            KText {
-                id: title
-                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-            }
-        }
-    }
-    // qmllint enable unqualified
-
-    // qmllint disable unqualified
-    Component {
-        id: comHead
-
-        Item {
-            property alias head: title.text
-
-            height: root.kheaderHeight
-
-            Rectangle {
-                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-                width: 2
-                height: 24
-                color: root._kseparatorColor
-            }
-
-            KText {
-                id: title
-                x: root.kmargin
-                width: parent.width - root.kmargin
-                y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
-                font.bold: true
-                font.pointSize: KTheme.font_size
-                elide: Text.ElideRight
-            }
-        }
-    }
-    // qmllint enable unqualified
 }

@@ -25,8 +25,9 @@ Rectangle {
     // this cell may then clear the hovered row.
     property Item _khoverCell: null
 
+    // The column width rule, shared with the list view.
     function getColumnWidth(col) {
-        return head.getColumnWidth(col)
+        return Views.columnWidth(kcolumnWidthArray, col, width, "KTableView")
     }
 
     // The item model, or null where there is none or it was destroyed (its
@@ -75,31 +76,25 @@ Rectangle {
     }
 
     function layoutHead() {
-        head.layoutHead()
+        head.klayout()
     }
 
     function initHead() {
-        head.initHead()
+        head.kbuild()
     }
 
     color: KTheme.background_color
 
-    // The list view's header, column width rule and select-all cell, in the
-    // table's colours; it builds itself on completion and re-lays itself on
-    // every width change, as the list view does.
-    KListView {
+    Component.onCompleted: initHead()
+
+    // The list view's header bar, in the table's colours.
+    ViewHeader {
         id: head
+        kview: root
+        ktable: true
         width: root.width
         height: root.kheaderHeight
-        kheaderHeight: root.kheaderHeight
-        kmargin: root.kmargin
-        kcolumnWidthArray: root.kcolumnWidthArray
-        kcolumnNameArray: root.kcolumnNameArray
-        kselectEnable: root.kselectEnable
-        kselectAll: root.kselectAll
-        _kselectView: root
-        _kselectColor: "#4087F0"
-        _kseparatorColor: KTheme.border_color
+        onKselectAllClicked: function (checked) { root.kselectAllDo(checked) }
     }
 
     TableView {
@@ -124,66 +119,10 @@ Rectangle {
                     Qt.callLater(root._kdropDestroyedModel)
             }
         }
-        // Cells scrolled under a still pointer take over its hover.
-        onContentXChanged: cellPointer.follow()
-        onContentYChanged: cellPointer.follow()
 
-        // Stands in for a MouseArea in every cell: it covers the visible part
-        // of the content, behind the cells, and tells the cell under the
-        // pointer that the pointer entered, left or clicked it, as that
-        // cell's own MouseArea would have been told.
-        MouseArea {
-            id: cellPointer
-
-            property Item hoverCell: null
-            property Item pressCell: null
-
-            function cellAt(mx, my) {
-                var item = table.contentItem.childAt(x + mx, y + my)
-                // Any item that carries the cell rules is a cell: qmllint knows only Item.
-                return item && item.kview === root && item._kentered ? item : null // qmllint disable missing-property
-            }
-            function hover(cell) {
-                var old = hoverCell
-                if (cell === old)
-                    return
-                hoverCell = cell
-                // Entering first spares the row one change of khoverRow.
-                if (cell)
-                    cell._kentered()
-                if (old)
-                    old._kexited() // qmllint disable missing-property
-            }
-            // A pressed cell keeps the pointer to itself until the release.
-            function track(mx, my) {
-                var cell = cellAt(mx, my)
-                hover(pressed && cell !== pressCell ? null : cell)
-            }
-            function follow() {
-                if (containsMouse)
-                    track(mouseX, mouseY)
-            }
-
-            parent: table.contentItem
-            x: table.contentX
-            y: table.contentY
-            // Behind the cells, which the view raises to z 1; below 0 the views
-            // would let no press reach it.
-            z: 0
-            width: table.width
-            height: table.height
-            hoverEnabled: true
-            onEntered: track(mouseX, mouseY)
-            // Also after a flick has taken a press: the MouseArea may then no
-            // longer count itself as hovered, but still hears the pointer move.
-            onPositionChanged: function (mouse) { track(mouse.x, mouse.y) }
-            onExited: hover(null)
-            onPressed: function (mouse) { pressCell = cellAt(mouse.x, mouse.y) }
-            onCanceled: pressCell = null
-            onClicked: function (mouse) {
-                if (pressCell && cellAt(mouse.x, mouse.y) === pressCell)
-                    pressCell._kclicked() // qmllint disable missing-property
-            }
+        ViewPointer {
+            kflickable: table
+            kview: root
         }
     }
 }

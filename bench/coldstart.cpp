@@ -40,7 +40,7 @@ using App = QGuiApplication;
 int main(int argc, char *argv[])
 {
     bench::prepareProcess();
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQuickStyle::setStyle(bench::controlsStyle());
     korelDemoRegisterTypes();
     App app(argc, argv);
 

@@ -155,6 +155,12 @@ void prepareProcess()
         qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
 }
 
+QString controlsStyle()
+{
+    const QString style = qEnvironmentVariable("KOREL_BENCH_STYLE");
+    return style.isEmpty() ? QStringLiteral("Basic") : style;
+}
+
 void installMessageHandler()
 {
     g_previousHandler = qInstallMessageHandler(messageHandler);

@@ -71,6 +71,11 @@ Renderer renderer();
 // renders. Settings the caller's environment already has stay.
 void prepareProcess();
 
+// The Qt Quick Controls style both sides run under: Basic, or the one named in
+// KOREL_BENCH_STYLE (children inherit it), so the counterparts' column can be
+// compared between styles, Korel.Style against Basic.
+QString controlsStyle();
+
 // Applications use QQmlApplicationEngine, whose file selector makes every
 // image URL cost file look-ups; the plain engine is what the figures used to be.
 enum class EngineKind { Application, Plain };

@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     bench::prepareProcess();
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQuickStyle::setStyle(bench::controlsStyle());
     korelDemoRegisterTypes();
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("korel-bench"));
@@ -236,9 +236,10 @@ int main(int argc, char *argv[])
 
     const bool rhi = renderer() == Renderer::Rhi;
     report.batches = rhi;
-    out(QStringLiteral("korel-bench: Qt %1 (built against %2), style Basic, %3, platform %4, render loop %5, %6 rendering")
+    out(QStringLiteral("korel-bench: Qt %1 (built against %2), style %7, %3, platform %4, render loop %5, %6 rendering")
             .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(engineName(engine)),
-                 QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")), h.graphicsInfo()));
+                 QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")), h.graphicsInfo(),
+                 bench::controlsStyle()));
     out(machineLine());
     out(QStringLiteral("%1 measured repetitions after one warm-up; medians. Table model: %2 rows.")
             .arg(reps).arg(h.tableRows()));

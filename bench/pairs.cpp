@@ -5,6 +5,24 @@
 
 namespace bench {
 
+// Ten rows an application writes by hand for an object of ten properties:
+// init() from the object, each row's change written back. The panel's
+// counterpart, dressed to our look already.
+constexpr const char kHandWrittenRows[] = R"(Column {
+          spacing: 2
+          QtObject { id: o; property int i0: 1; property real r0: 0.5; property string s0: "Text"; property bool b0: true; property color c0: "#ff0000"; property int i1: 1; property real r1: 0.5; property string s1: "Text"; property bool b1: true; property color c1: "#ff0000" }
+          KInputInt { kname: "I0"; Component.onCompleted: init(o.i0); onKvalueChanged: o.i0 = kvalue }
+          KInputFloat { kname: "R0"; Component.onCompleted: init(o.r0); onKvalueChanged: o.r0 = kvalue }
+          KInputString { kname: "S0"; Component.onCompleted: init(o.s0); onKvalueChanged: o.s0 = kvalue }
+          KInputBool { kname: "B0"; Component.onCompleted: init(o.b0); onKvalueChanged: o.b0 = kvalue }
+          KInputColor { kname: "C0"; Component.onCompleted: init(o.c0); onKvalueChanged: o.c0 = kvalue }
+          KInputInt { kname: "I1"; Component.onCompleted: init(o.i1); onKvalueChanged: o.i1 = kvalue }
+          KInputFloat { kname: "R1"; Component.onCompleted: init(o.r1); onKvalueChanged: o.r1 = kvalue }
+          KInputString { kname: "S1"; Component.onCompleted: init(o.s1); onKvalueChanged: o.s1 = kvalue }
+          KInputBool { kname: "B1"; Component.onCompleted: init(o.b1); onKvalueChanged: o.b1 = kvalue }
+          KInputColor { kname: "C1"; Component.onCompleted: init(o.c1); onKvalueChanged: o.c1 = kvalue }
+        })";
+
 // All sides get the same size, text and model, so that they draw the same
 // amount; the dressed side has our sizes, colours, radii, borders and cells
 // in the plain QML a user would write, without our behaviour. The views
@@ -258,6 +276,15 @@ const Entry kEntries[] = {
               }
           }
         })"},
+    // The property panel over an object of ten properties, all shown, next
+    // to the ten rows an application writes by hand for them: init() from
+    // the object, each row's change written back.
+    {"KPropertyPanel", "hand-written rows", Kind::Normal, "import Korel 1.0\nimport Korel.Properties\n", "QQuickItem",
+     R"(KPropertyPanel {
+          width: 360; height: 380
+          target: QtObject { property int i0: 1; property real r0: 0.5; property string s0: "Text"; property bool b0: true; property color c0: "#ff0000"; property int i1: 1; property real r1: 0.5; property string s1: "Text"; property bool b1: true; property color c1: "#ff0000" }
+        })",
+     kHandWrittenRows, kHandWrittenRows},
 };
 
 const int kEntryCount = int(std::size(kEntries));
@@ -358,7 +385,9 @@ Window {
         anchors.fill: parent; spacing: 4
 )");
     for (const Entry &e : kEntries) {
-        if (skip.contains(QString::fromLatin1(e.name), Qt::CaseInsensitive))
+        // The cold start is the Korel module's: the panel's module stays out.
+        if (skip.contains(QString::fromLatin1(e.name), Qt::CaseInsensitive)
+                || QByteArray(e.imports).contains("Korel.Properties"))
             continue;
         text += QString::fromUtf8(korel ? e.korel : e.qt).replace(
                     QStringLiteral("@ICON@"), iconUrl());

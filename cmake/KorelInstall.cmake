@@ -10,9 +10,13 @@ set(KOREL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Korel" CACHE PATH
     "Where the CMake package is installed, relative to the prefix")
 set(module_dir "${KOREL_INSTALL_QMLDIR}/Korel")
 
+set(properties_dir "${module_dir}/Properties")
+set(style_dir "${module_dir}/Style")
+
 if(KOREL_STATIC)
     # The internal module's library too: the static plugin links it.
-    install(TARGETS Korel KorelImpl korel_translations ${KOREL_OBJECT_TARGETS} EXPORT KorelTargets
+    install(TARGETS Korel KorelImpl korel_translations ${KOREL_OBJECT_TARGETS} KorelStyle ${KOREL_STYLE_OBJECT_TARGETS}
+        KorelProperties ${KOREL_PROPERTIES_OBJECT_TARGETS} EXPORT KorelTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/korel")
 else()
@@ -20,6 +24,12 @@ else()
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         LIBRARY DESTINATION "${module_dir}"
         RUNTIME DESTINATION "${module_dir}")
+    install(TARGETS KorelProperties korel_properties_application EXPORT KorelTargets
+        LIBRARY DESTINATION "${properties_dir}"
+        RUNTIME DESTINATION "${properties_dir}")
+    install(TARGETS KorelStyle EXPORT KorelTargets
+        LIBRARY DESTINATION "${style_dir}"
+        RUNTIME DESTINATION "${style_dir}")
 endif()
 # The documents and the typeinfo file beside the qmldir, as in <build>/qml/Korel,
 # for qmllint, qmlls and Qt Creator; the engine takes the compiled ones.
@@ -34,6 +44,18 @@ install(FILES
     "${QT_QML_OUTPUT_DIRECTORY}/Korel/impl/KorelImpl.qmltypes"
     ${KOREL_IMPL_DOCUMENTS}
     DESTINATION "${module_dir}/impl")
+install(FILES
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Properties/qmldir"
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Properties/KorelProperties.qmltypes"
+    "${PROJECT_SOURCE_DIR}/properties/KPropertyPanel.qml"
+    DESTINATION "${properties_dir}")
+# The style module the same way, in Korel/Style.
+list(TRANSFORM KOREL_STYLE_DOCUMENTS PREPEND "${PROJECT_SOURCE_DIR}/style/" OUTPUT_VARIABLE style_documents)
+install(FILES
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Style/qmldir"
+    "${QT_QML_OUTPUT_DIRECTORY}/Korel/Style/KorelStyle.qmltypes"
+    ${style_documents}
+    DESTINATION "${style_dir}")
 
 install(EXPORT KorelTargets NAMESPACE Korel:: DESTINATION "${KOREL_INSTALL_CMAKEDIR}")
 set(KOREL_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Qt.labs.qmlmodels
 import Korel 1.0
+import Korel.Properties
 import KorelDemo 1.0
 
 // One small sample per type, for the pictures of the reference
@@ -32,7 +33,9 @@ ApplicationWindow {
         { name: "KTableCellBase", sample: tableSample }, { name: "KTableCellText", sample: tableSample },
         { name: "KTableCellSelect", sample: tableSample }, { name: "KTableCellEdit", sample: tableSample },
         { name: "KGrid", sample: gridSample }, { name: "KPopup", sample: popupSample },
-        { name: "KPopupNotify", sample: notifySample }, { name: "KFileDialog", sample: fileDialogSample },
+        { name: "KPopupNotify", sample: notifySample },
+        { name: "KPropertyPanel", sample: panelSample }, { name: "KPropertyModel", sample: panelSample },
+        { name: "KUndoStack", sample: panelSample }, { name: "KFileDialog", sample: fileDialogSample },
         { name: "KFolderDialog", sample: folderDialogSample }
     ]
     // Read by the screenshot mode, like the gallery's own window.
@@ -54,6 +57,16 @@ ApplicationWindow {
     }
 
     component Caption: KText { color: KTheme.text_color_secondary }
+
+    Component {
+        id: panelSample
+        KPropertyPanel {
+            width: 360
+            height: 300
+            target: DemoProperties { }
+            filter: "i"
+        }
+    }
 
     Component {
         id: themeSample

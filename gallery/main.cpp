@@ -99,10 +99,33 @@ int screenshots(QQuickWindow *window, const char *listName, const QString &dir, 
     return failures ? 1 : 0;
 }
 
+// Takes "--style NAME" (also "-style NAME", "--style=NAME") out of argv:
+// QApplication would take it as a widget style, warn and drop it before the
+// parser sees it. Returns NAME, or an empty string.
+QString takeStyleArgument(int &argc, char **argv)
+{
+    QString style;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--style" || arg == "-style") && i + 1 < argc) {
+            style = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith("--style=") || arg.startsWith("-style=")) {
+            style = QString::fromLocal8Bit(arg.mid(arg.indexOf('=') + 1));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return style;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const QString styleArgument = takeStyleArgument(argc, argv);
     QApplication app(argc, argv);
     app.setApplicationName("korel-gallery");
 
@@ -111,7 +134,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     QCommandLineOption shotOption("screenshot", "Render every page to DIR/<page>.png and exit.", "DIR");
     QCommandLineOption pageOption("page", "Open (or render) only the page NAME.", "NAME");
-    QCommandLineOption styleOption("style", "Qt Quick Controls style (default Basic).", "STYLE", "Basic");
+    QCommandLineOption styleOption("style", "Qt Quick Controls style: Korel.Style (the default), Basic or Fusion.",
+                                   "STYLE", "Korel.Style");
     QCommandLineOption typeShotOption("type-shots", "Render one sample of every type to DIR/<type>.png and exit.", "DIR");
     QCommandLineOption langOption("lang", "Load the Korel catalogue korel_LANG.qm (for example en or de).", "LANG");
     QCommandLineOption folderOption("dialog-folder", "Folder the type pictures' file dialogs show (default /usr/share).",
@@ -132,8 +156,11 @@ int main(int argc, char *argv[])
         app.installTranslator(&translator);
     }
 
-    // The gallery chooses its style explicitly; the controls themselves choose none.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE") || parser.isSet(styleOption))
+    // The gallery runs in Korel's own style unless told otherwise; the
+    // controls themselves choose none.
+    if (!styleArgument.isEmpty())
+        QQuickStyle::setStyle(styleArgument);
+    else if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(parser.value(styleOption));
 
     korelDemoRegisterTypes();

@@ -3,7 +3,7 @@
 #   scripts/look.sh --renew              renders every gallery page and type picture on
 #                                        the system's Qt and makes them the references
 #   scripts/look.sh --renew --qt 6.8     the same on Qt 6.8
-# The gate itself runs with the suites (ctest look_pages, look_types); renew on
+# The gate itself runs with the suites (ctest look_pages, look_types, look_style); renew on
 # purpose only, after looking at what changed (the failing run prints the actual
 # and difference images it wrote into the build directory).
 set -euo pipefail

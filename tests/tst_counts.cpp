@@ -35,8 +35,9 @@ const Budget kBudgets[] = {
     {"KInputFloat", 10, 7},
     {"KInputString", 10, 7},
     {"KInputBool", 13.01, 9},
-    {"KListView", 338, 238},
-    {"KTableView", 431, 254},
+    {"KListView", 337, 236},
+    {"KTableView", 406, 242},
+    {"KPropertyPanel", 211, 95},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// styles: Basic Fusion
+// styles: Basic Fusion Korel.Style
 import QtQuick
 import QtQuick.Controls
 import QtTest

@@ -1,9 +1,10 @@
-// styles: Basic Fusion
+// styles: Basic Fusion Korel.Style
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import Korel 1.0
 import KorelDemo 1.0
+import "shared/views.js" as Views
 
 // Rows and cells in a list view as a user meets them: fills read back from
 // rendered pixels while hovering, clicks on the select boxes and edit links.
@@ -83,14 +84,8 @@ Item {
         function cellOf(i, col) {
             return rowAt(i).krow.children[col]
         }
-        function boxOf(cell) {
-            for (var i = 0; i < cell.children.length; ++i)
-                if (cell.children[i].checkState !== undefined)
-                    return cell.children[i]
-            return null
-        }
         function rowY(i) {
-            return view.kheaderHeight + i * view.krowHeight + view.krowHeight / 2
+            return Views.rowY(view, i)
         }
         // Fill of row i at an empty spot of the text column.
         function fillOf(image, i) {
@@ -163,20 +158,20 @@ Item {
             tenRows.remove(3, 7)
             try {
                 view.kcurrentRow = 0
-                mouseClick(boxOf(cellOf(2, 0)))
+                mouseClick(Views.selectBoxOf(cellOf(2, 0)))
                 compare(tenRows.get(2).edit_select, true)
                 compare(view.kselectRows, 1)
                 compare(view.kselectAll, false)
                 compare(view.kcurrentRow, 0, "the box takes the click, not the row")
 
-                mouseClick(boxOf(cellOf(0, 0)))
-                mouseClick(boxOf(cellOf(1, 0)))
+                mouseClick(Views.selectBoxOf(cellOf(0, 0)))
+                mouseClick(Views.selectBoxOf(cellOf(1, 0)))
                 compare(view.kselectRows, 3)
                 compare(view.kselectAll, true)
-                var headBox = boxOf(view.children[0].children[0].children[0].children[0])
+                var headBox = Views.selectBoxOf(Views.headCells(view)[0])
                 compare(headBox.checked, true, "header box")
 
-                mouseClick(boxOf(cellOf(1, 0)))
+                mouseClick(Views.selectBoxOf(cellOf(1, 0)))
                 compare(tenRows.get(1).edit_select, false)
                 compare(view.kselectRows, 2)
                 compare(headBox.checked, false)
@@ -187,7 +182,7 @@ Item {
         }
 
         function test_selectCellFollowsModel() {
-            var box = boxOf(cellOf(4, 0))
+            var box = Views.selectBoxOf(cellOf(4, 0))
             compare(box.checked, false)
             view.kselectAllDo(true)
             compare(box.checked, true)
@@ -203,22 +198,22 @@ Item {
             compare(view.kmodelType, 0)
             waitForRendering(view)
             compare(cellOf(2, 1).ktext, "Item 3")
-            mouseClick(boxOf(cellOf(1, 0)))
+            mouseClick(Views.selectBoxOf(cellOf(1, 0)))
             compare(demo.rows[1].edit_select, true)
             compare(view.kselectRows, 1)
             view.kselectAllDo(true)
             for (var i = 0; i < 3; ++i) {
                 compare(demo.rows[i].edit_select, true)
-                compare(boxOf(cellOf(i, 0)).checked, true, "box of row " + i)
+                compare(Views.selectBoxOf(cellOf(i, 0)).checked, true, "box of row " + i)
             }
-            mouseClick(boxOf(cellOf(0, 0)))
+            mouseClick(Views.selectBoxOf(cellOf(0, 0)))
             compare(demo.rows[0].edit_select, false)
             compare(view.kselectRows, 2)
             compare(view.kselectAll, false)
         }
 
         function test_selectCellPixels() {
-            var box = boxOf(cellOf(1, 0))
+            var box = Views.selectBoxOf(cellOf(1, 0))
             var p = box.indicator.mapToItem(view, 0, 0)
             compare(p.x, cellOf(1, 0).leftPadding + box.leftPadding)
             compare(cellOf(1, 0).leftPadding, view.kmargin)
@@ -234,29 +229,19 @@ Item {
 
         // The check mark is drawn whenever the box is checked, the first time
         // included: pixels inside the box that differ from its fill.
-        function markPixels(image, p, fill) {
-            var n = 0
-            for (var x = 2; x < 14; ++x)
-                for (var y = 2; y < 14; ++y) {
-                    var c = image.pixel(p.x + x, p.y + y)
-                    if (Math.abs(c.r - fill.r) + Math.abs(c.g - fill.g) + Math.abs(c.b - fill.b) > 0.3)
-                        ++n
-                }
-            return n
-        }
         function test_selectCellCheckMark() {
-            var box = boxOf(cellOf(3, 0))
+            var box = Views.selectBoxOf(cellOf(3, 0))
             var p = box.indicator.mapToItem(view, 0, 0)
             var image = grabImage(view)
             var unchecked = image.pixel(p.x + 8, p.y + 8)
-            compare(markPixels(image, p, unchecked), 0, "no mark while unchecked")
+            compare(Views.markPixels(image, p, unchecked), 0, "no mark while unchecked")
             for (var round = 0; round < 2; ++round) {
                 view.updateSelect(3, true)
                 waitForRendering(view)
-                verify(markPixels(grabImage(view), p, Qt.color(KTheme.color_primary)) > 5, "mark after check " + round)
+                verify(Views.markPixels(grabImage(view), p, Qt.color(KTheme.color_primary)) > 5, "mark after check " + round)
                 view.updateSelect(3, false)
                 waitForRendering(view)
-                compare(markPixels(grabImage(view), p, unchecked), 0, "no mark after uncheck " + round)
+                compare(Views.markPixels(grabImage(view), p, unchecked), 0, "no mark after uncheck " + round)
             }
         }
 
@@ -264,7 +249,7 @@ Item {
             for (var i = 0; i < 3; ++i) {
                 var cell = cellOf(i, 0)
                 compare(cell.children[1].text, String(i + 1))
-                verify(cell.children[1].x >= boxOf(cell).x + boxOf(cell).width, "number after the box")
+                verify(cell.children[1].x >= Views.selectBoxOf(cell).x + Views.selectBoxOf(cell).width, "number after the box")
             }
         }
 
@@ -320,7 +305,7 @@ Item {
 
         function test_checkBoxCell() {
             var cell = cellOf(1, 3)
-            var box = boxOf(cell)
+            var box = Views.selectBoxOf(cell)
             compare(cell.kchecked, false)
             var p = box.indicator.mapToItem(view, 0, 0)
             compare(box.indicator.x, box.leftPadding)
@@ -355,7 +340,7 @@ Item {
                     compare(cellOf(i, col).width, widths[col], "row " + i + ", column " + col)
             }
             // Cells stand under their header titles.
-            var head = view.children[0].children[0].children[0]
+            var head = Views.headRow(view)
             tryCompare(cellOf(0, 4), "x", head.children[4].x)
         }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtTest 1.2
 import Korel 1.0
 import KorelDemo 1.0
+import "shared/views.js" as Views
 
 // Clicks on the select cells of every kind of list, in one engine, the
 // JavaScript array first, and of a table whose model lacks the flag's role
@@ -108,9 +109,6 @@ Item {
             verify(row, "row " + i)
             return row.krow.children[0].children[0]
         }
-        function rowY(view, i) {
-            return view.kheaderHeight + i * view.krowHeight + view.krowHeight / 2
-        }
 
         function test_tableWithoutTheRole() {
             var plain = createTemporaryObject(listModelComponent, root)
@@ -118,16 +116,16 @@ Item {
             var first = createTemporaryObject(tableComponent, root, { model: plain })
             waitForRendering(first)
             ignoreWarning(/^KTableCellSelect: the table's model has no edit_select role, so the click writes no flag$/)
-            mouseMove(first, 30, rowY(first, 0))
-            mouseClick(first, 30, rowY(first, 0))
+            mouseMove(first, 30, Views.rowY(first, 0))
+            mouseClick(first, 30, Views.rowY(first, 0))
             compare(plain.get(0).edit_select, undefined, "nothing written")
             first.destroy()
 
             var model = createTemporaryObject(tableModelComponent, root)
             var table = createTemporaryObject(tableComponent, root, { model: model })
             waitForRendering(table)
-            mouseMove(table, 30, rowY(table, 1))
-            mouseClick(table, 30, rowY(table, 1))
+            mouseMove(table, 30, Views.rowY(table, 1))
+            mouseClick(table, 30, Views.rowY(table, 1))
             compare(model.data(model.index(1, 0)), true, "the next table's click wrote its flag")
             compare(table.kselectRows, 1)
         }
@@ -147,19 +145,19 @@ Item {
             view.model = rows
             waitForRendering(view)
 
-            mouseMove(view, 30, rowY(view, 1))
-            mouseClick(view, 30, rowY(view, 1))
+            mouseMove(view, 30, Views.rowY(view, 1))
+            mouseClick(view, 30, Views.rowY(view, 1))
             compare(boxOf(view, 1).checked, true, "box")
             compare(flagOf(data.kind, rows, 1), true, "the click wrote the row's flag")
             compare(view.kselectRows, 1)
             compare(view.kselectAll, false)
 
-            mouseClick(view, 30, rowY(view, 0))
-            mouseClick(view, 30, rowY(view, 2))
+            mouseClick(view, 30, Views.rowY(view, 0))
+            mouseClick(view, 30, Views.rowY(view, 2))
             compare(view.kselectRows, 3)
             compare(view.kselectAll, true)
 
-            mouseClick(view, 30, rowY(view, 1))
+            mouseClick(view, 30, Views.rowY(view, 1))
             compare(flagOf(data.kind, rows, 1), false, "the second click cleared the flag")
             compare(boxOf(view, 1).checked, false)
             compare(view.kselectRows, 2)

@@ -1,9 +1,10 @@
-// styles: Basic Fusion
+// styles: Basic Fusion Korel.Style
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import Korel 1.0
 import KorelDemo 1.0
+import "shared/views.js" as Views
 
 // The list view on its own: the column width rule, the model kinds, the
 // selection functions on every kind of row, and the header it builds.
@@ -69,39 +70,6 @@ Item {
                 view.model = model
             return view
         }
-        // A destroyed item's wrapper stays behind with no properties.
-        function gone(item) {
-            return item === null || item.width === undefined
-        }
-
-        // The header row: the row positioner on the bar in the head colour.
-        function headRow(view) {
-            var items = [view]
-            while (items.length > 0) {
-                var it = items.shift()
-                if (it.parent && it.parent.color !== undefined && it.spacing !== undefined
-                        && Qt.colorEqual(it.parent.color, KTheme.form_color_head))
-                    return it
-                for (var i = 0; i < it.children.length; ++i)
-                    items.push(it.children[i])
-            }
-            return null
-        }
-        function headCells(view) {
-            var row = headRow(view)
-            verify(row, "header row")
-            var out = []
-            for (var i = 0; i < row.children.length; ++i)
-                out.push(row.children[i])
-            return out
-        }
-        function selectBoxOf(cell) {
-            for (var i = 0; i < cell.children.length; ++i)
-                if (cell.children[i].checkState !== undefined)
-                    return cell.children[i]
-            return null
-        }
-
         // Row objects of every kind the view serves, each with the given flags.
         function makeRows(kind, flags) {
             var i
@@ -217,7 +185,7 @@ Item {
             var rows = makeRows(data.kind, [false, false, false])
             var view = createView({ model: rows, kselectEnable: true, kcolumnNameArray: ["", "Name"],
                                     kcolumnWidthArray: [100, 1] })
-            var box = selectBoxOf(headCells(view)[0])
+            var box = Views.selectBoxOf(Views.headCells(view)[0])
             view.kselectUpdate()
             compare(view.kselectRows, 0)
             compare(view.kselectAll, false)
@@ -360,12 +328,12 @@ Item {
         function test_header(data) {
             var view = createView({ kselectEnable: data.select, kcolumnNameArray: data.names,
                                     kcolumnWidthArray: [100, 0.25, 0.75] })
-            var cells = headCells(view)
+            var cells = Views.headCells(view)
             compare(cells.length, data.cells)
             var widths = [100, 175, 525]
             for (var i = 0; i < cells.length; ++i) {
                 var isSelect = data.select && i === 0
-                compare(selectBoxOf(cells[i]) !== null, isSelect, "select box in cell " + i)
+                compare(Views.selectBoxOf(cells[i]) !== null, isSelect, "select box in cell " + i)
                 compare(cells[i].head, data.names[i] !== undefined ? data.names[i] : "")
                 compare(cells[i].width, widths[i])
                 compare(cells[i].height, 30)
@@ -386,7 +354,7 @@ Item {
             verify(Qt.colorEqual(image.pixel(102, 15), KTheme.form_color_head))
             // The select-all cell draws no separator; its box stands at the margin.
             verify(Qt.colorEqual(image.pixel(0, 15), KTheme.form_color_head))
-            var box = selectBoxOf(headCells(view)[0])
+            var box = Views.selectBoxOf(Views.headCells(view)[0])
             var ind = box.indicator.mapToItem(view, 0, 0)
             verify(ind.x >= view.kmargin)
             verify(Qt.colorEqual(image.pixel(ind.x, ind.y + 8), KTheme.text_color), "unchecked border")
@@ -402,18 +370,10 @@ Item {
         function test_headerCheckMark() {
             var view = createView({ kselectEnable: true, kcolumnNameArray: ["", "Name"],
                                     kcolumnWidthArray: [100, 1], width: 400, height: 200 })
-            var ind = selectBoxOf(headCells(view)[0]).indicator.mapToItem(view, 0, 0)
+            var ind = Views.selectBoxOf(Views.headCells(view)[0]).indicator.mapToItem(view, 0, 0)
             function markPixels(fill) {
                 waitForRendering(view)
-                var image = grabImage(view)
-                var n = 0
-                for (var x = 2; x < 14; ++x)
-                    for (var y = 2; y < 14; ++y) {
-                        var c = image.pixel(ind.x + x, ind.y + y)
-                        if (Math.abs(c.r - fill.r) + Math.abs(c.g - fill.g) + Math.abs(c.b - fill.b) > 0.3)
-                            ++n
-                    }
-                return n
+                return Views.markPixels(grabImage(view), ind, fill)
             }
             var head = Qt.color(KTheme.form_color_head)
             compare(markPixels(head), 0, "no mark while unchecked")
@@ -428,7 +388,7 @@ Item {
         function test_headerFollowsSelectAll() {
             var view = createView({ kselectEnable: true, kcolumnNameArray: [""], kcolumnWidthArray: [1],
                                     model: makeRows("array", [false, false]) })
-            var box = selectBoxOf(headCells(view)[0])
+            var box = Views.selectBoxOf(Views.headCells(view)[0])
             mouseClick(box)
             compare(view.kselectAll, true)
             compare(view.kselectRows, 2)
@@ -445,7 +405,7 @@ Item {
 
         function test_relayout() {
             var view = createView({ kcolumnNameArray: ["A", "B"], kcolumnWidthArray: [200, 1] })
-            var cells = headCells(view)
+            var cells = Views.headCells(view)
             compare(cells[1].width, 600)
             view.width = 500
             compare(cells[1].width, 300, "a resize re-lays the header")
@@ -466,15 +426,15 @@ Item {
 
         function test_initHeadRebuilds() {
             var view = createView({ kcolumnNameArray: ["A"], kcolumnWidthArray: [1] })
-            compare(headCells(view).length, 1)
+            compare(Views.headCells(view).length, 1)
             view.kselectEnable = true
             view.kcolumnNameArray = ["", "B", "C"]
             view.kcolumnWidthArray = [50, 1, 1]
-            compare(headCells(view).length, 1, "nothing rebuilds on its own")
+            compare(Views.headCells(view).length, 1, "nothing rebuilds on its own")
             view.initHead()
-            var cells = headCells(view)
+            var cells = Views.headCells(view)
             compare(cells.length, 3)
-            verify(selectBoxOf(cells[0]))
+            verify(Views.selectBoxOf(cells[0]))
             compare(cells[2].head, "C")
             compare(cells[2].width, 375)
         }
@@ -482,21 +442,21 @@ Item {
         function test_initHeadDestroysOldCells() {
             var view = createView({ kselectEnable: true, kcolumnNameArray: ["", "A", "B"],
                                     kcolumnWidthArray: [50, 1, 1] })
-            var row = headRow(view)
-            var old = headCells(view)
+            var row = Views.headRow(view)
+            var old = Views.headCells(view)
             view.initHead()
             compare(row.children.length, 3)
             for (var i = 0; i < old.length; ++i)
                 compare(old[i].parent, null, "old cell " + i + " left the header at once")
-            tryVerify(function () { return old.every(gone) },
+            tryVerify(function () { return old.every(Views.gone) },
                       5000, "old cells destroyed")
 
             for (i = 0; i < 1000; ++i)
                 view.initHead()
             compare(row.children.length, 3)
-            var last = headCells(view)
+            var last = Views.headCells(view)
             view.initHead()
-            tryVerify(function () { return last.every(gone) })
+            tryVerify(function () { return last.every(Views.gone) })
         }
 
         // ---- 100 000 rows -----------------------------------------------

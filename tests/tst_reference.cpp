@@ -80,7 +80,7 @@ private slots:
     void documentedDefaultHolds();
 
 private:
-    void collect(QObject *object, const QStringList &korelTypes);
+    void collect(QObject *object, const QStringList &korelTypes, const QString &own);
 
     QQmlEngine m_engine;
     Reference m_engineMembers;
@@ -102,19 +102,34 @@ void TestReference::initTestCase()
 
     // Importing the module runs the plugin's registration.
     QQmlComponent probe(&m_engine);
-    probe.setData("import QtQml\nimport Korel 1.0\nQtObject { property var theme: KTheme }", QUrl("probe.qml"));
+    probe.setData("import QtQml\nimport Korel 1.0\nimport Korel.Properties\nQtObject { property var theme: KTheme }",
+                  QUrl("probe.qml"));
     std::unique_ptr<QObject> probeObject(probe.create());
     QVERIFY2(probeObject, qPrintable(probe.errorString()));
 
-    for (const QQmlType &type : QQmlMetaType::qmlTypes())
-        if (type.module() == QLatin1String("Korel") && !type.elementName().isEmpty())
-            m_types << type.elementName();
-    for (const QQmlType &type : QQmlMetaType::qmlSingletonTypes())
-        if (type.module() == QLatin1String("Korel") && !m_types.contains(type.elementName()))
-            m_types << type.elementName();
+    // Korel's 42 types and KTheme, then those of Korel.Properties.
+    const QStringList modules{QStringLiteral("Korel"), QStringLiteral("Korel.Properties")};
+    for (const QString &module : modules) {
+        QStringList types;
+        for (const QQmlType &type : QQmlMetaType::qmlTypes())
+            if (QString(type.module()) == module && !type.elementName().isEmpty())
+                types << type.elementName();
+        for (const QQmlType &type : QQmlMetaType::qmlSingletonTypes())
+            if (QString(type.module()) == module && !types.contains(type.elementName()))
+                types << type.elementName();
+        // Documents a qmldir lists (Korel.Properties' KPropertyPanel) are
+        // types of the module without a registration of their own.
+        QFile qmldir(QStringLiteral(KOREL_QML_DIR "/") + QString(module).replace('.', '/') + QStringLiteral("/qmldir"));
+        QVERIFY2(qmldir.open(QIODevice::ReadOnly), qPrintable(qmldir.fileName()));
+        static const QRegularExpression document(QStringLiteral("^(K\\w+) [\\d.]+ \\w+\\.qml$"), QRegularExpression::MultilineOption);
+        for (auto m = document.globalMatch(QString::fromUtf8(qmldir.readAll())); m.hasNext();)
+            types << m.next().captured(1);
+        types.removeDuplicates();
+        if (module == QLatin1String("Korel"))
+            QCOMPARE(types.size(), 43);
+        m_types << types;
+    }
     m_types.sort();
-    m_types.removeDuplicates();
-    QCOMPARE(m_types.size(), 43);
 
     // Cells without their view warn about missing context values; not our concern here.
     QLoggingCategory::setFilterRules(QStringLiteral("js.warning=false\nqt.qml.*=false"));
@@ -122,17 +137,17 @@ void TestReference::initTestCase()
     for (const QString &name : std::as_const(m_types)) {
         m_engineMembers[name]; // every type has a page, members or not
         if (name == QLatin1String("KTheme")) {
-            collect(probeObject->property("theme").value<QObject *>(), m_types);
+            collect(probeObject->property("theme").value<QObject *>(), m_types, name);
             continue;
         }
         QQmlComponent component(&m_engine);
-        component.setData("import Korel 1.0\n" + name.toUtf8() + " {}\n", QUrl(name + ".qml"));
+        component.setData("import Korel 1.0\nimport Korel.Properties\n" + name.toUtf8() + " {}\n", QUrl(name + ".qml"));
         std::unique_ptr<QObject> object(component.create());
         if (!object) {
             qInstallMessageHandler(oldHandler);
             QFAIL(qPrintable(name + ": " + component.errorString()));
         }
-        collect(object.get(), m_types);
+        collect(object.get(), m_types, name);
     }
     qInstallMessageHandler(oldHandler);
 
@@ -180,9 +195,10 @@ void TestReference::initTestCase()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 }
 
-void TestReference::collect(QObject *object, const QStringList &korelTypes)
+// A type of Qt's under a name of ours (KUndoStack, Qt's QUndoStack) has no
+// level of its own: own names the type, not its meta-object.
+void TestReference::collect(QObject *object, const QStringList &korelTypes, const QString &own)
 {
-    const QString own = levelType(object->metaObject());
     for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
         const QString type = levelType(mo);
         if (!korelTypes.contains(type)) {

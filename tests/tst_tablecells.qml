@@ -1,10 +1,11 @@
-// styles: Basic Fusion
+// styles: Basic Fusion Korel.Style
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import Qt.labs.qmlmodels 1.0
 import Korel 1.0
 import KorelDemo 1.0
+import "shared/views.js" as Views
 
 // Table cells in a table view as a user meets them: every cell of a row
 // shows the row's fill, read back from rendered pixels while hovering, and
@@ -72,26 +73,16 @@ Item {
             waitForRendering(table)
         }
 
-        function bodyOf(t) {
-            for (var i = 0; i < t.children.length; ++i)
-                if (t.children[i].columnWidthProvider !== undefined)
-                    return t.children[i]
-            return null
-        }
         function cellAt(col, row) {
-            var cell = bodyOf(table).itemAtCell(Qt.point(col, row))
+            var cell = Views.bodyOf(table).itemAtCell(Qt.point(col, row))
             verify(cell, "cell " + col + ", " + row)
             return cell
         }
         function boxOf(cell) {
-            var content = cell.kcell
-            for (var i = 0; i < content.children.length; ++i)
-                if (content.children[i].checkState !== undefined)
-                    return content.children[i]
-            return null
+            return Views.selectBoxOf(cell.kcell)
         }
         function rowY(i) {
-            return table.kheaderHeight + i * table.krowHeight + table.krowHeight / 2
+            return Views.rowY(table, i)
         }
         function expectFills(expected, message) {
             waitForRendering(table)
@@ -196,29 +187,19 @@ Item {
 
         // The check mark is drawn whenever the box is checked, the first time
         // included: pixels inside the box that differ from its fill.
-        function markPixels(image, p, fill) {
-            var n = 0
-            for (var x = 2; x < 14; ++x)
-                for (var y = 2; y < 14; ++y) {
-                    var c = image.pixel(p.x + x, p.y + y)
-                    if (Math.abs(c.r - fill.r) + Math.abs(c.g - fill.g) + Math.abs(c.b - fill.b) > 0.3)
-                        ++n
-                }
-            return n
-        }
         function test_selectCellCheckMark() {
             var box = boxOf(cellAt(0, 3))
             var p = box.indicator.mapToItem(table, 0, 0)
             var image = grabImage(table)
             var unchecked = image.pixel(p.x + 8, p.y + 8)
-            compare(markPixels(image, p, unchecked), 0, "no mark while unchecked")
+            compare(Views.markPixels(image, p, unchecked), 0, "no mark while unchecked")
             for (var round = 0; round < 2; ++round) {
                 mouseClick(box)
                 waitForRendering(table)
-                verify(markPixels(grabImage(table), p, Qt.color("#4087F0")) > 5, "mark after check " + round)
+                verify(Views.markPixels(grabImage(table), p, Qt.color("#4087F0")) > 5, "mark after check " + round)
                 mouseClick(box)
                 waitForRendering(table)
-                compare(markPixels(grabImage(table), p, unchecked), 0, "no mark after uncheck " + round)
+                compare(Views.markPixels(grabImage(table), p, unchecked), 0, "no mark after uncheck " + round)
             }
         }
 
@@ -262,7 +243,7 @@ Item {
         }
 
         function test_scrolledRowsKeepTheirLook() {
-            var body = bodyOf(table)
+            var body = Views.bodyOf(table)
             table.model.rows = 200
             waitForItemPolished(body)
             body.contentY = 40 * 150
@@ -322,15 +303,8 @@ Item {
             waitForRendering(table)
         }
 
-        function bodyOf(t) {
-            for (var i = 0; i < t.children.length; ++i)
-                if (t.children[i].columnWidthProvider !== undefined)
-                    return t.children[i]
-            return null
-        }
-
         function test_hoverFollowsScrolledRows() {
-            var body = bodyOf(table)
+            var body = Views.bodyOf(table)
             mouseMove(table, 150, 140)
             compare(table.khoverRow, 2)
             mouseWheel(table, 150, 140, 0, -240)
@@ -341,7 +315,7 @@ Item {
 
         // A drag flicks the table: the rows that stop under the pointer take its hover.
         function test_hoverAfterFlick() {
-            var body = bodyOf(table)
+            var body = Views.bodyOf(table)
             mouseMove(table, 150, 250)
             mousePress(table, 150, 250)
             for (var i = 1; i <= 6; ++i)

@@ -1,9 +1,10 @@
-// styles: Basic Fusion
+// styles: Basic Fusion Korel.Style
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import Korel 1.0
 import KorelDemo 1.0
+import "shared/views.js" as Views
 
 // The table view on its own: its header (the list view's, in the table's
 // colours), column widths in header and body, and selection through the
@@ -68,47 +69,12 @@ Item {
             verify(table)
             if (model) {
                 table.model = model
-                waitForItemPolished(bodyOf(table))
+                waitForItemPolished(Views.bodyOf(table))
             }
             return table
         }
         function createModel(rows, columns) {
             return createTemporaryObject(modelComponent, root, { rows: rows, columns: columns || 3 })
-        }
-        function headRow(view) {
-            var items = [view]
-            while (items.length > 0) {
-                var it = items.shift()
-                if (it.parent && it.parent.color !== undefined && it.spacing !== undefined
-                        && Qt.colorEqual(it.parent.color, KTheme.form_color_head))
-                    return it
-                for (var i = 0; i < it.children.length; ++i)
-                    items.push(it.children[i])
-            }
-            return null
-        }
-        function headCells(view) {
-            var row = headRow(view)
-            verify(row, "header row")
-            var out = []
-            for (var i = 0; i < row.children.length; ++i)
-                out.push(row.children[i])
-            return out
-        }
-        function selectBoxOf(cell) {
-            for (var i = 0; i < cell.children.length; ++i)
-                if (cell.children[i].checkState !== undefined)
-                    return cell.children[i]
-            return null
-        }
-        function bodyOf(table) {
-            for (var i = 0; i < table.children.length; ++i)
-                if (table.children[i].columnWidthProvider !== undefined)
-                    return table.children[i]
-            return null
-        }
-        function gone(item) {
-            return item === null || item.width === undefined
         }
 
         // ---- defaults and header ----------------------------------------
@@ -127,7 +93,7 @@ Item {
             compare(table.kmodelType, undefined)
             compare(table.kheadWidth, undefined)
             compare(table.updateSelect, undefined)
-            var body = bodyOf(table)
+            var body = Views.bodyOf(table)
             compare(body.y, 40)
             compare(body.height, 360)
             verify(body.selectionModel, "a selection model")
@@ -147,6 +113,12 @@ Item {
                 fuzzyCompare(table.getColumnWidth(i), data.expect[i], 1e-9, "column " + i)
         }
 
+        function test_columnWithoutWidth() {
+            var table = createTable({ kcolumnWidthArray: [100, 1] })
+            ignoreWarning(/^KTableView: no width for column 2 in kcolumnWidthArray$/)
+            compare(table.getColumnWidth(2), 0)
+        }
+
         function test_header_data() {
             return [
                 { tag: "select and titles", select: true, names: ["", "Name", "Value"], cells: 3 },
@@ -158,11 +130,11 @@ Item {
         function test_header(data) {
             var table = createTable({ kselectEnable: data.select, kcolumnNameArray: data.names,
                                       kcolumnWidthArray: [100, 0.25, 0.75] })
-            var cells = headCells(table)
+            var cells = Views.headCells(table)
             compare(cells.length, data.cells)
             var widths = [100, 175, 525]
             for (var i = 0; i < cells.length; ++i) {
-                compare(selectBoxOf(cells[i]) !== null, data.select && i === 0, "select box in cell " + i)
+                compare(Views.selectBoxOf(cells[i]) !== null, data.select && i === 0, "select box in cell " + i)
                 compare(cells[i].head, data.names[i] !== undefined ? data.names[i] : "")
                 compare(cells[i].width, widths[i])
                 compare(cells[i].height, 40)
@@ -181,7 +153,7 @@ Item {
             verify(Qt.colorEqual(image.pixel(101, 20), KTheme.border_color), "separator")
             verify(Qt.colorEqual(image.pixel(102, 20), KTheme.form_color_head))
             verify(Qt.colorEqual(image.pixel(102, 60), KTheme.form_colors4[0]), "no current row at first")
-            var box = selectBoxOf(headCells(table)[0])
+            var box = Views.selectBoxOf(Views.headCells(table)[0])
             var ind = box.indicator.mapToItem(table, 0, 0)
             verify(ind.x >= table.kmargin)
             verify(Qt.colorEqual(image.pixel(ind.x, ind.y + 8), KTheme.text_color), "unchecked border")
@@ -193,7 +165,7 @@ Item {
 
         function test_relayout() {
             var table = createTable({ kcolumnNameArray: ["A", "B"], kcolumnWidthArray: [200, 1] })
-            var cells = headCells(table)
+            var cells = Views.headCells(table)
             compare(cells[1].width, 600)
             table.width = 500
             compare(cells[1].width, 300, "a resize re-lays the header")
@@ -205,27 +177,27 @@ Item {
             table.kcolumnNameArray = ["", "X", "Y"]
             table.kcolumnWidthArray = [50, 1, 1]
             table.initHead()
-            cells = headCells(table)
+            cells = Views.headCells(table)
             compare(cells.length, 3)
-            verify(selectBoxOf(cells[0]))
+            verify(Views.selectBoxOf(cells[0]))
             compare(cells[2].width, 225)
         }
 
         function test_initHeadDestroysOldCells() {
             var table = createTable({ kselectEnable: true, kcolumnNameArray: ["", "A", "B"],
                                       kcolumnWidthArray: [50, 1, 1] })
-            var row = headRow(table)
-            var old = headCells(table)
+            var row = Views.headRow(table)
+            var old = Views.headCells(table)
             for (var i = 0; i < 1000; ++i)
                 table.initHead()
             compare(row.children.length, 3)
-            tryVerify(function () { return old.every(gone) }, 5000, "old cells destroyed")
+            tryVerify(function () { return old.every(Views.gone) }, 5000, "old cells destroyed")
         }
 
         // Body columns stand under their titles, also after a resize.
         function test_bodyColumnsFollowHeader() {
             var table = createTable({ kcolumnNameArray: ["A", "B", "C"], kcolumnWidthArray: [150, 0.5, 0.5] }, createModel(5, 3))
-            var body = bodyOf(table)
+            var body = Views.bodyOf(table)
             waitForRendering(table)
             function check(widths) {
                 var x = 0
@@ -234,7 +206,7 @@ Item {
                     verify(cell, "cell in column " + col)
                     compare(cell.width, widths[col], "column " + col)
                     compare(cell.x, x, "column " + col)
-                    compare(headCells(table)[col].width, widths[col])
+                    compare(Views.headCells(table)[col].width, widths[col])
                     x += widths[col]
                 }
             }
@@ -247,7 +219,7 @@ Item {
         function test_bodyClipped() {
             var table = createTable({ kcolumnNameArray: ["A", "B", "C"], kcolumnWidthArray: [150, 0.5, 0.5],
                                       height: 200 }, createModel(50, 3))
-            var body = bodyOf(table)
+            var body = Views.bodyOf(table)
             body.contentY = 20
             waitForRendering(table)
             var image = grabImage(table)
@@ -280,7 +252,7 @@ Item {
         function test_selectAll() {
             var model = createTemporaryObject(recordingModelComponent, root, { rows: 5, columns: 3 })
             var table = createTable({ kselectEnable: true, kcolumnNameArray: [""], kcolumnWidthArray: [0.2, 0.4, 0.4] }, model)
-            var box = selectBoxOf(headCells(table)[0])
+            var box = Views.selectBoxOf(Views.headCells(table)[0])
 
             table.kselectAllDo(true)
             compare(model.writes, [true], "the model's kselectAll written true")
@@ -302,7 +274,7 @@ Item {
         function test_headerBoxSelectsThroughModel() {
             var model = createModel(4)
             var table = createTable({ kselectEnable: true, kcolumnNameArray: [""], kcolumnWidthArray: [0.2, 0.4, 0.4] }, model)
-            var box = selectBoxOf(headCells(table)[0])
+            var box = Views.selectBoxOf(Views.headCells(table)[0])
             mouseClick(box)
             compare(model.kselectAll, true)
             compare(table.kselectRows, 4)

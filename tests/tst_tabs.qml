@@ -1,4 +1,4 @@
-// styles: Basic Fusion
+// styles: Basic Fusion Korel.Style
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2

@@ -1,110 +1,93 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Korel 1.0
+import Korel.Properties
 
 // A list of lights on the left; the property panel on the right edits the
-// current one. The panel's inputs take the row's values through init(), and
-// write the user's changes back into the model.
+// current one, or every ticked one at once. Each edit is an undo step.
 Window {
     id: window
 
+    component Light: QtObject {
+        property string name
+        property int kind
+        property real intensity: 800
+        property color colour: "#ffffff"
+        property bool shadows: true
+        property bool edit_select: false
+    }
+
     readonly property var kinds: ["Point", "Spot", "Area", "Sun"]
+    readonly property list<Light> scene: [
+        Light { name: "Key light"; kind: 1; intensity: 1250.5; colour: "#FFCC99" },
+        Light { name: "Fill light"; kind: 2; intensity: 400; colour: "#99CCFF"; shadows: false },
+        Light { name: "Rim light"; kind: 0 }
+    ]
+    // The list view takes a JavaScript array of row objects.
+    readonly property var lights: Array.from(scene)
+    readonly property var ticked: lights.filter(light => light.edit_select)
 
-    function edit(role, value) {
-        if (lights.count > 0 && list.kcurrentRow >= 0 && lights.get(list.kcurrentRow)[role] !== value)
-            lights.setProperty(list.kcurrentRow, role, value)
-    }
-
-    function showCurrent() {
-        var light = lights.get(list.kcurrentRow)
-        if (!light)
-            return
-        nameInput.init(light.name)
-        kindInput.init(light.kind)
-        intensityInput.init(light.intensity)
-        colourInput.init(light.colour)
-        shadowsInput.init(light.shadows)
-    }
-
-    width: 860
-    height: 420
+    width: 900
+    height: 440
     visible: true
     title: "Property editor"
     color: KTheme.background_color
-
-    ListModel {
-        id: lights
-        ListElement { name: "Key light"; kind: 1; intensity: 1250.5; colour: "#FFCC99"; shadows: true; edit_select: false }
-        ListElement { name: "Fill light"; kind: 2; intensity: 400; colour: "#99CCFF"; shadows: false; edit_select: false }
-        ListElement { name: "Rim light"; kind: 0; intensity: 800; colour: "#FFFFFF"; shadows: true; edit_select: false }
-    }
 
     KListView {
         id: list
         x: 12
         y: 12
-        width: 420
+        width: 440
         height: parent.height - 24
-        kcolumnNameArray: ["Name", "Kind", "Intensity"]
-        kcolumnWidthArray: [0.5, 0.25, 0.25]
-        model: lights
-        onKcurrentRowChanged: window.showCurrent()
-        // The row's index and model, which the row and its cells read, reach
-        // it as required properties of a delegate bound to this document.
+        kselectEnable: true
+        kcolumnNameArray: ["", "Name", "Kind", "Intensity"]
+        kcolumnWidthArray: [60, 0.45, 0.25, 0.3]
+        model: window.lights
         delegate: KListRow {
             id: row
-
             required property int index
-            required property var model
-
+            required property var modelData
             kview: list
             krow: Row {
-                KListCellText { ktext: row.model.name }
-                KListCellText { ktext: window.kinds[row.model.kind] }
-                KListCellText { ktext: Number(row.model.intensity).toFixed(1) }
+                KListCellSelect { }
+                KListCellText { ktext: row.modelData.name }
+                KListCellText { ktext: window.kinds[row.modelData.kind] }
+                KListCellText { ktext: row.modelData.intensity.toFixed(1) }
             }
         }
         Component.onCompleted: kcurrentRow = 0
     }
 
-    Column {
+    KPropertyPanel {
+        id: panel
         x: list.x + list.width + 16
         y: 12
-        spacing: 6
+        width: parent.width - x - 12
+        height: parent.height - 68
+        targets: window.ticked.length > 0 ? window.ticked : [window.lights[Math.max(0, list.kcurrentRow)]]
+        description: ({
+            name: { group: "Light", tip: "Shown in the list." },
+            kind: { group: "Light", options: window.kinds },
+            intensity: { group: "Light", min: 0, max: 2000, digits: 1, tip: "In candela." },
+            colour: { group: "Light" },
+            shadows: { group: "Light" },
+            edit_select: { hidden: true }
+        })
+    }
 
-        KHead { ktext: "Light"; kiconType: 0 }
-        KInputString {
-            id: nameInput
-            kname: "Name"
-            ktip: "Shown in the list."
-            krule_notNull: true
-            onKvalueChanged: window.edit("name", kvalue)
+    Row {
+        x: panel.x
+        y: panel.y + panel.height + 12
+        spacing: 8
+        KButtonText {
+            text: panel.undoStack.canUndo ? panel.undoStack.undoText : "Undo"
+            enabled: panel.undoStack.canUndo
+            onClicked: panel.undoStack.undo()
         }
-        KInputEnum {
-            id: kindInput
-            kname: "Kind"
-            koptions: window.kinds
-            ktextRole: ""
-            onKvalueChanged: window.edit("kind", kvalue)
-        }
-        KInputFloat {
-            id: intensityInput
-            kname: "Intensity"
-            ktip: "In candela."
-            kformat: 1
-            krule_rangeType: 1
-            krule_rangeMin: 0
-            onKvalueChanged: window.edit("intensity", kvalue)
-        }
-        KInputColor {
-            id: colourInput
-            kname: "Colour"
-            onKvalueChanged: window.edit("colour", String(kvalue))
-        }
-        KInputBool {
-            id: shadowsInput
-            kname: "Shadows"
-            onKvalueChanged: window.edit("shadows", kvalue)
+        KButtonText {
+            text: "Redo"
+            enabled: panel.undoStack.canRedo
+            onClicked: panel.undoStack.redo()
         }
     }
 }

@@ -6,8 +6,9 @@
 
 #ifdef KOREL_STATIC
 #include <QtQml/qqmlextensionplugin.h>
-// The static plugin is linked in; this names it to the engine.
+// The static plugins are linked in; this names them to the engine.
 Q_IMPORT_QML_PLUGIN(KorelPlugin)
+Q_IMPORT_QML_PLUGIN(KorelPropertiesPlugin)
 #endif
 
 int main(int argc, char *argv[])

@@ -4,25 +4,19 @@ import KorelDemo 1.0
 
 // A list view over a small ListModel or over 100 000 C++ row objects, with
 // every kind of list cell and a live readout of the view's state.
-Item {
+ViewPage {
     id: page
 
-    property bool large: false
-    property string lastAction: "none"
-    property bool screenshotMode: false
+    title: "List view"
+    description: "Pixel columns (110, 80, 100, 160) and relative columns (0.4, 0.6) under a header with a "
+        + "select-all box. A click makes a row current; the boxes select rows."
+    rowsView: view
+    readoutDetail: "kmodelType: " + view.kmodelType
 
-    // The picture shows a selection, a current row and a hovered row.
-    onScreenshotModeChanged: {
-        if (!screenshotMode)
-            return
+    onSelectForPicture: {
         view.updateSelect(1, true)
         view.updateSelect(2, true)
-        view.kcurrentRow = 3
-        view.khoverRow = 5
     }
-
-    implicitWidth: 1000
-    implicitHeight: content.implicitHeight
 
     ListModel {
         id: smallRows
@@ -40,84 +34,38 @@ Item {
         count: page.large ? 100000 : 0
     }
 
-    Column {
-        id: content
+    KListView {
+        id: view
         width: parent.width
-        spacing: 12
-
-        KText {
-            text: "List view"
-            font.pointSize: KTheme.font_size_large
-            font.bold: true
-        }
-        KText {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            color: KTheme.text_color_secondary
-            text: "Pixel columns (110, 80, 100, 160) and relative columns (0.4, 0.6) under a header with a "
-                  + "select-all box. A click makes a row current; the boxes select rows."
-        }
-
-        Row {
-            spacing: 8
-
-            KButton {
-                width: 110
-                height: 30
-                text: "20 rows"
-                kbuttonType: page.large ? 0 : 1
-                onKbuttonTypeChanged: _ksetState()
-                onClicked: page.large = false
-            }
-            KButton {
-                width: 110
-                height: 30
-                text: "100 000 rows"
-                kbuttonType: page.large ? 1 : 0
-                onKbuttonTypeChanged: _ksetState()
-                onClicked: page.large = true
-            }
-        }
-
-        KText {
-            text: "kselectRows: " + view.kselectRows + "     kselectAll: " + view.kselectAll
-                  + "     kcurrentRow: " + view.kcurrentRow + "     khoverRow: " + view.khoverRow
-                  + "     kmodelType: " + view.kmodelType + "     last action: " + page.lastAction
-        }
-
-        KListView {
-            id: view
-            width: parent.width
-            height: 500
-            kselectEnable: true
-            kcolumnNameArray: ["No.", "Name", "Note", "On", "Value", "Actions"]
-            kcolumnWidthArray: [110, 0.4, 0.6, 80, 100, 160]
-            model: page.large ? largeRows.rows : smallRows
-            // The flags of a new model are counted here: the view leaves that to us.
-            onModelChanged: kselectUpdate()
-            delegate: KListRow {
-                kview: view
-                krow: Row {
-                    KListCellSelect {}
-                    KListCellText { ktext: model.name }
-                    KListCellTextBox {
-                        ktext: model.note
-                        onKtextChanged: if (model.note !== ktext) model.note = ktext
-                    }
-                    KListCellCheckBox {
-                        kchecked: model.checked
-                        onKcheckedChanged: if (model.checked !== kchecked) model.checked = kchecked
-                    }
-                    KListCellText {
-                        ktext: Number(model.value).toFixed(1)
-                        ktextColor: KTheme.text_color_secondary
-                    }
-                    KListCellEdit {
-                        keditNames: ["Edit", "Copy", "Delete"]
-                        keditColors: [KTheme.color_primary, KTheme.color_success, KTheme.color_danger]
-                        onClicked: function (link) {
-                            page.lastAction = keditNames[link] + " on row " + (krow + 1)
-                        }
+        height: 500
+        kselectEnable: true
+        kcolumnNameArray: ["No.", "Name", "Note", "On", "Value", "Actions"]
+        kcolumnWidthArray: [110, 0.4, 0.6, 80, 100, 160]
+        model: page.large ? largeRows.rows : smallRows
+        // The flags of a new model are counted here: the view leaves that to us.
+        onModelChanged: kselectUpdate()
+        delegate: KListRow {
+            kview: view
+            krow: Row {
+                KListCellSelect {}
+                KListCellText { ktext: model.name }
+                KListCellTextBox {
+                    ktext: model.note
+                    onKtextChanged: if (model.note !== ktext) model.note = ktext
+                }
+                KListCellCheckBox {
+                    kchecked: model.checked
+                    onKcheckedChanged: if (model.checked !== kchecked) model.checked = kchecked
+                }
+                KListCellText {
+                    ktext: Number(model.value).toFixed(1)
+                    ktextColor: KTheme.text_color_secondary
+                }
+                KListCellEdit {
+                    keditNames: ["Edit", "Copy", "Delete"]
+                    keditColors: [KTheme.color_primary, KTheme.color_success, KTheme.color_danger]
+                    onClicked: function (link) {
+                        page.lastAction = keditNames[link] + " on row " + (krow + 1)
                     }
                 }
             }

@@ -5,26 +5,20 @@ import KorelDemo 1.0
 
 // A table view over the demo item model (20 or 100 000 rows) with the three
 // ready-made table cells and two cells built on KTableCellBase.
-Item {
+ViewPage {
     id: page
 
-    property bool large: false
-    property string lastAction: "none"
-    property bool screenshotMode: false
+    title: "Table view"
+    description: "A C++ item model; select-all goes through its kselectAll. The text-box and check-box "
+        + "cells are built on KTableCellBase. A click makes a row current."
+    rowsView: table
+    readoutDetail: "model kselectAll: " + tableModel.kselectAll
 
-    // The picture shows a selection, a current row and a hovered row.
-    onScreenshotModeChanged: {
-        if (!screenshotMode)
-            return
+    onSelectForPicture: {
         tableModel.setData(tableModel.index(1, 0), true, DemoTableModel.EditSelectRole)
         tableModel.setData(tableModel.index(2, 0), true, DemoTableModel.EditSelectRole)
         table.kselectUpdate()
-        table.kcurrentRow = 3
-        table.khoverRow = 5
     }
-
-    implicitWidth: 1000
-    implicitHeight: content.implicitHeight
 
     DemoTableModel {
         id: tableModel
@@ -34,110 +28,64 @@ Item {
         onRowsChanged: table.kselectUpdate()
     }
 
-    Column {
-        id: content
+    KTableView {
+        id: table
         width: parent.width
-        spacing: 12
-
-        KText {
-            text: "Table view"
-            font.pointSize: KTheme.font_size_large
-            font.bold: true
-        }
-        KText {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            color: KTheme.text_color_secondary
-            text: "A C++ item model; select-all goes through its kselectAll. The text-box and check-box "
-                  + "cells are built on KTableCellBase. A click makes a row current."
-        }
-
-        Row {
-            spacing: 8
-
-            KButton {
-                width: 110
-                height: 30
-                text: "20 rows"
-                kbuttonType: page.large ? 0 : 1
-                onKbuttonTypeChanged: _ksetState()
-                onClicked: page.large = false
+        height: 500
+        kselectEnable: true
+        kcolumnNameArray: ["No.", "Name", "Note", "On", "Value", "Actions"]
+        kcolumnWidthArray: [110, 0.4, 0.6, 80, 100, 160]
+        model: tableModel
+        delegate: DelegateChooser {
+            DelegateChoice {
+                column: 0
+                KTableCellSelect { kview: table }
             }
-            KButton {
-                width: 110
-                height: 30
-                text: "100 000 rows"
-                kbuttonType: page.large ? 1 : 0
-                onKbuttonTypeChanged: _ksetState()
-                onClicked: page.large = true
+            DelegateChoice {
+                column: 1
+                KTableCellText { kview: table; ktext: model.name }
             }
-        }
-
-        KText {
-            text: "kselectRows: " + table.kselectRows + "     kselectAll: " + table.kselectAll
-                  + "     kcurrentRow: " + table.kcurrentRow + "     khoverRow: " + table.khoverRow
-                  + "     model kselectAll: " + tableModel.kselectAll + "     last action: " + page.lastAction
-        }
-
-        KTableView {
-            id: table
-            width: parent.width
-            height: 500
-            kselectEnable: true
-            kcolumnNameArray: ["No.", "Name", "Note", "On", "Value", "Actions"]
-            kcolumnWidthArray: [110, 0.4, 0.6, 80, 100, 160]
-            model: tableModel
-            delegate: DelegateChooser {
-                DelegateChoice {
-                    column: 0
-                    KTableCellSelect { kview: table }
-                }
-                DelegateChoice {
-                    column: 1
-                    KTableCellText { kview: table; ktext: model.name }
-                }
-                DelegateChoice {
-                    column: 2
-                    KTableCellBase {
-                        kview: table
-                        kcell: KTextBox {
-                            x: 4
-                            y: 4
-                            width: parent ? parent.width - 8 : 0
-                            height: parent ? parent.height - 8 : 0
-                            text: model.note
-                            onTextEdited: model.note = text
-                        }
+            DelegateChoice {
+                column: 2
+                KTableCellBase {
+                    kview: table
+                    kcell: KTextBox {
+                        x: 4
+                        y: 4
+                        width: parent ? parent.width - 8 : 0
+                        height: parent ? parent.height - 8 : 0
+                        text: model.note
+                        onTextEdited: model.note = text
                     }
                 }
-                DelegateChoice {
-                    column: 3
-                    KTableCellBase {
-                        kview: table
-                        kcell: KListCellCheckBox {
-                            x: parent ? (parent.width - width) / 2 : 0
-                            kchecked: model.checked
-                            onKcheckedChanged: if (model.checked !== kchecked) model.checked = kchecked
-                        }
+            }
+            DelegateChoice {
+                column: 3
+                KTableCellBase {
+                    kview: table
+                    kcell: KListCellCheckBox {
+                        x: parent ? (parent.width - width) / 2 : 0
+                        kchecked: model.checked
+                        onKcheckedChanged: if (model.checked !== kchecked) model.checked = kchecked
                     }
                 }
-                DelegateChoice {
-                    column: 4
-                    KTableCellText {
-                        kview: table
-                        ktext: model.value.toFixed(1)
-                        ktextColor: KTheme.text_color_secondary
-                    }
+            }
+            DelegateChoice {
+                column: 4
+                KTableCellText {
+                    kview: table
+                    ktext: model.value.toFixed(1)
+                    ktextColor: KTheme.text_color_secondary
                 }
-                DelegateChoice {
-                    column: 5
-                    KTableCellEdit {
-                        kview: table
-                        keditNames: ["Edit", "Copy", "Delete"]
-                        keditColors: [KTheme.color_primary, KTheme.color_success, KTheme.color_danger]
-                        onClicked: function (link) {
-                            page.lastAction = keditNames[link] + " on row " + (row + 1)
-                        }
+            }
+            DelegateChoice {
+                column: 5
+                KTableCellEdit {
+                    kview: table
+                    keditNames: ["Edit", "Copy", "Delete"]
+                    keditColors: [KTheme.color_primary, KTheme.color_success, KTheme.color_danger]
+                    onClicked: function (link) {
+                        page.lastAction = keditNames[link] + " on row " + (row + 1)
                     }
                 }
             }

@@ -8,14 +8,16 @@
 // version pixel for pixel. KOREL_LOOK_RENEW=1 (scripts/look.sh --renew) writes
 // the rendered images as the new references instead.
 //
-// One program per set: "tst_look pages" or "tst_look types" (then Qt Test's
-// own arguments), so the two sets render side by side under ctest.
+// One program per set: "tst_look pages", "tst_look types" or "tst_look style"
+// (then Qt Test's own arguments), so the sets render side by side under ctest.
+// Pages and types render under Basic; the style set renders the page of
+// standard controls under Korel.Style (ctest sets the style for each).
 class tst_Look : public QObject
 {
     Q_OBJECT
 
 public:
-    tst_Look(const QString &set, const QString &option) : set(set), option(option) {}
+    tst_Look(const QString &set, const QStringList &options) : set(set), options(options) {}
 
 private slots:
     void initTestCase();
@@ -24,7 +26,8 @@ private slots:
 
 private:
     const QString set;
-    const QString option;
+    // The gallery's screenshot option, then any further arguments.
+    const QStringList options;
     QString actualDir;
     QString referenceDir;
 };
@@ -62,7 +65,8 @@ void tst_Look::initTestCase()
     QDir(outputRoot + "/diff/" + set).removeRecursively();
     QProcess gallery;
     gallery.setProcessChannelMode(QProcess::MergedChannels);
-    gallery.start(QStringLiteral(KOREL_GALLERY), {option, actualDir, "--dialog-folder", emptyFolder()});
+    gallery.start(QStringLiteral(KOREL_GALLERY),
+                  QStringList{options.first(), actualDir, "--dialog-folder", emptyFolder()} + options.mid(1));
     // No limit of its own: ctest's timeout stops a hung gallery.
     const bool finished = gallery.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(gallery.readAll());
@@ -145,10 +149,13 @@ void tst_Look::matches()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QMap<QString, QString> options{{"pages", "--screenshot"}, {"types", "--type-shots"}};
+    const QMap<QString, QStringList> options{
+        {"pages", {"--screenshot"}},
+        {"types", {"--type-shots"}},
+        {"style", {"--screenshot", "--page", "StandardControls"}}};
     QStringList args = app.arguments();
     if (args.size() < 2 || !options.contains(args.at(1))) {
-        qCritical("usage: tst_look pages|types [Qt Test arguments]");
+        qCritical("usage: tst_look pages|types|style [Qt Test arguments]");
         return 2;
     }
     const QString set = args.takeAt(1);

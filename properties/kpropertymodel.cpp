@@ -1,0 +1,726 @@
+#include "kpropertymodel.h"
+
+#include "kpropertycommand.h"
+#include "kpropertyparts.h"
+
+#include <QColor>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char kClassInfoPrefix[] = "kproperty:";
+
+bool isGroup(KPropertyModel::Kind kind)
+{
+    return kind >= KPropertyModel::Point || kind == KPropertyModel::Flags;
+}
+
+// Values from QML arrive as doubles and strings, enumerations and flags as
+// integers: compare them the way the property will hold them.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() == b.metaType())
+        return a == b;
+    if ((a.metaType().flags() | b.metaType().flags()) & QMetaType::IsEnumeration)
+        return a.toLongLong() == b.toLongLong();
+    return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
+}
+
+QString describeValue(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QColor)
+        return v.value<QColor>().name(QColor::HexArgb);
+    const QString text = v.toString();
+    return text.isEmpty() && v.isValid() && v.metaType().id() != QMetaType::QString ? QString::fromLatin1(v.typeName()) : text;
+}
+
+} // namespace
+
+// Receives the targets' notify signals, whichever they are, and tells the
+// model which object sent which; its slot stays out of the model's own
+// meta-object, which QML sees.
+class KPropertyRelay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KPropertyRelay(KPropertyModel *model) : QObject(model), m_model(model) {}
+
+public slots:
+    void notified() { m_model->propertyNotified(sender(), senderSignalIndex()); }
+
+private:
+    KPropertyModel *m_model;
+};
+
+KPropertyModel::KPropertyModel(QObject *parent) : QAbstractListModel(parent), m_relay(new KPropertyRelay(this))
+{
+}
+
+KPropertyModel::~KPropertyModel()
+{
+    if (m_shortcutWindow)
+        m_shortcutWindow->removeEventFilter(this);
+}
+
+QVariantList KPropertyModel::targets() const
+{
+    QVariantList list;
+    for (const QPointer<QObject> &t : m_targets) {
+        if (t)
+            list << QVariant::fromValue<QObject *>(t.data());
+    }
+    return list;
+}
+
+void KPropertyModel::setTargets(const QVariantList &targets)
+{
+    QList<QPointer<QObject>> next;
+    for (const QVariant &v : targets) {
+        QObject *object = v.value<QObject *>();
+        if (object && !next.contains(object))
+            next << object;
+        else if (!object && !v.isNull())
+            qWarning().noquote() << "KPropertyModel: a target is no object but" << describeValue(v) << "; it is left out";
+    }
+    if (next == m_targets)
+        return;
+    m_targets = next;
+    rebuild();
+    emit targetsChanged();
+}
+
+void KPropertyModel::setDescription(const QVariantMap &description)
+{
+    if (description == m_description)
+        return;
+    m_description = description;
+    rebuild();
+    emit descriptionChanged();
+}
+
+void KPropertyModel::setFilter(const QString &filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    applyFilter();
+    emit filterChanged();
+    emit countChanged();
+}
+
+void KPropertyModel::setUndoStack(QUndoStack *stack)
+{
+    if (stack == m_undoStack)
+        return;
+    m_undoStack = stack;
+    emit undoStackChanged();
+}
+
+QQuickItem *KPropertyModel::shortcutScope() const
+{
+    return m_shortcutScope;
+}
+
+void KPropertyModel::setShortcutScope(QQuickItem *scope)
+{
+    if (scope == m_shortcutScope)
+        return;
+    if (m_shortcutScope)
+        disconnect(m_shortcutScope, nullptr, this, nullptr);
+    m_shortcutScope = scope;
+    // The window's key events are watched: a focused text field would keep
+    // Ctrl+Z for its own text otherwise.
+    auto follow = [this](QQuickWindow *window) {
+        if (m_shortcutWindow)
+            m_shortcutWindow->removeEventFilter(this);
+        m_shortcutWindow = window;
+        if (window)
+            window->installEventFilter(this);
+    };
+    follow(scope ? scope->window() : nullptr);
+    if (scope)
+        connect(scope, &QQuickItem::windowChanged, this, follow);
+    emit shortcutScopeChanged();
+}
+
+bool KPropertyModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QAbstractListModel::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = (key->key() == Qt::Key_Tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier))
+            || key->key() == Qt::Key_Backtab;
+    const bool undo = key->matches(QKeySequence::Undo) || (key->key() == Qt::Key_Z && mods == Qt::ControlModifier);
+    const bool redo = key->matches(QKeySequence::Redo)
+            || (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+    auto *window = qobject_cast<QQuickWindow *>(watched);
+    QQuickItem *focus = window ? window->activeFocusItem() : nullptr;
+    if ((!undo && !redo && !tab) || (!tab && !m_undoStack) || !m_shortcutScope || !focus
+            || (focus != m_shortcutScope && !m_shortcutScope->isAncestorOf(focus)))
+        return QAbstractListModel::eventFilter(watched, event);
+    if (tab) {
+        if (event->type() == QEvent::KeyPress)
+            emit tabPressed(key->key() == Qt::Key_Tab && mods == Qt::NoModifier);
+        return event->type() == QEvent::KeyPress;
+    }
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        if (redo)
+            m_undoStack->redo();
+        else
+            m_undoStack->undo();
+    }
+    return true;
+}
+
+int KPropertyModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QHash<int, QByteArray> KPropertyModel::roleNames() const
+{
+    return {
+        {NameRole, "name"}, {LabelRole, "label"}, {KindRole, "kind"}, {ValueRole, "value"},
+        {MixedRole, "mixed"}, {WritableRole, "writable"}, {EnumKeysRole, "enumKeys"},
+        {EnumValuesRole, "enumValues"}, {GroupRole, "group"}, {DepthRole, "depth"}, {TipRole, "tip"},
+        {HasRangeRole, "hasRange"}, {MinRole, "min"}, {MaxRole, "max"}, {DigitsRole, "digits"},
+        {StepRole, "step"}, {RangeTypeRole, "rangeType"}, {EditorRole, "editor"}, {RevisionRole, "revision"},
+    };
+}
+
+QVariant KPropertyModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Entry &e = m_entries.at(m_rows.at(index.row()));
+    switch (role) {
+    case NameRole: return QString::fromLatin1(e.name);
+    case Qt::DisplayRole:
+    case LabelRole: return e.label;
+    case KindRole: return int(e.kind);
+    case ValueRole: return rowValue(e, nullptr);
+    case MixedRole: {
+        bool mixed = false;
+        rowValue(e, &mixed);
+        return mixed;
+    }
+    case WritableRole: return e.writable;
+    case EnumKeysRole:
+    case EnumValuesRole: {
+        QVariantList list;
+        if (e.kind == Enumeration && e.metaEnum.isValid()) {
+            for (int i = 0; i < e.metaEnum.keyCount(); ++i)
+                list << (role == EnumKeysRole ? QVariant(QString::fromLatin1(e.metaEnum.key(i))) : QVariant(e.metaEnum.value(i)));
+        } else if (e.kind == Enumeration) {
+            for (int i = 0; i < e.options.size(); ++i)
+                list << (role == EnumKeysRole ? QVariant(e.options.at(i)) : QVariant(i));
+        }
+        return list;
+    }
+    case GroupRole: return e.group;
+    case DepthRole: {
+        int depth = 0;
+        for (int p = e.parent; p >= 0; p = m_entries.at(p).parent)
+            ++depth;
+        return depth;
+    }
+    case TipRole: return e.tip;
+    case HasRangeRole: return e.hasRange;
+    case MinRole: return qIsFinite(e.min) ? e.min : 0.0;
+    case MaxRole: return qIsFinite(e.max) ? e.max : 0.0;
+    // The input rows' rule types: 1 at least min, 2 at most max, 3 both.
+    case RangeTypeRole: return (qIsFinite(e.min) ? 1 : 0) + (qIsFinite(e.max) ? 2 : 0);
+    case RevisionRole: return e.revision;
+    case EditorRole: return editorOf(e);
+    case DigitsRole: return e.digits >= 0 ? e.digits : e.kind == Real ? 2 : 0;
+    case StepRole: return e.step > 0 ? e.step : e.kind == Integer ? 1.0 : e.hasRange ? (e.max - e.min) / 100 : 0.1;
+    default: return {};
+    }
+}
+
+QVariant KPropertyModel::entryValue(const Entry &e, int target) const
+{
+    const Target &t = e.targets.at(target);
+    if (!t.object)
+        return {};
+    const QVariant whole = t.property.read(t.object);
+    if (e.part >= 0) {
+        const Entry &group = m_entries.at(e.parent);
+        if (group.kind == Flags) {
+            const int bits = group.metaEnum.value(e.part);
+            return (whole.toInt() & bits) == bits;
+        }
+        return kparts::part(whole, group.kind, e.part);
+    }
+    switch (e.kind) {
+    case Enumeration: return whole.toInt();
+    case Url: return whole.toUrl().toString();
+    case Integer: return whole.toLongLong();
+    default: break;
+    }
+    if (isGroup(e.kind))
+        return kparts::summary(whole, e.kind, e.metaEnum);
+    return whole;
+}
+
+QVariant KPropertyModel::rowValue(const Entry &e, bool *mixed) const
+{
+    QVariant first;
+    int found = 0;
+    for (int t = 0; t < e.targets.size(); ++t) {
+        if (!e.targets.at(t).object)
+            continue;
+        const QVariant v = entryValue(e, t);
+        if (found++ == 0) {
+            first = v;
+            if (!mixed)
+                return first;
+        } else if (!sameValue(first, v)) {
+            *mixed = true;
+            return first;
+        }
+    }
+    return first;
+}
+
+QVariant KPropertyModel::valueAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? rowValue(m_entries.at(m_rows.at(row)), nullptr) : QVariant();
+}
+
+bool KPropertyModel::mixedAt(int row) const
+{
+    bool mixed = false;
+    if (row >= 0 && row < m_rows.size())
+        rowValue(m_entries.at(m_rows.at(row)), &mixed);
+    return mixed;
+}
+
+// The Korel input row a panel shows for the entry. The slider and the
+// colour picker take no read-only state, so read-only numbers get a field.
+QString KPropertyModel::editorOf(const Entry &e)
+{
+    switch (e.kind) {
+    case Integer: return QStringLiteral("int");
+    case Real: return e.hasRange && e.writable ? QStringLiteral("slider") : QStringLiteral("float");
+    case String: case Url: return QStringLiteral("string");
+    case Bool: return QStringLiteral("bool");
+    case Enumeration: return QStringLiteral("enum");
+    case Colour: return QStringLiteral("colour");
+    default: return QStringLiteral("text");
+    }
+}
+
+void KPropertyModel::rebuild()
+{
+    for (QObject *o : std::as_const(m_watched)) {
+        disconnect(o, nullptr, this, nullptr);
+        disconnect(o, nullptr, m_relay, nullptr);
+    }
+    m_watched.clear();
+    m_notifiers.clear();
+
+    QList<QObject *> live;
+    for (const QPointer<QObject> &t : std::as_const(m_targets)) {
+        if (t)
+            live << t.data();
+    }
+    beginResetModel();
+    m_entries.clear();
+    if (!live.isEmpty())
+        addObjectProperties(live, QByteArray(), m_entries, 0);
+
+    // Rows by group, the groups in the order of their first row; the rows
+    // without one come first, under no head.
+    QStringList groups{QString()};
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (e.parent < 0 && !groups.contains(e.group))
+            groups << e.group;
+    }
+    // Each top-level entry carries its parts and sub-rows right after it.
+    QList<Entry> flat = std::move(m_entries);
+    m_entries.clear();
+    QList<QList<int>> blocks(groups.size());
+    for (int i = 0; i < flat.size(); ++i) {
+        if (flat.at(i).parent < 0)
+            blocks[groups.indexOf(flat.at(i).group)] << i;
+    }
+    for (const QList<int> &block : std::as_const(blocks)) {
+        for (int head : block) {
+            const int base = int(m_entries.size());
+            int end = head + 1;
+            while (end < flat.size() && flat.at(end).parent >= 0)
+                ++end;
+            for (int i = head; i < end; ++i) {
+                Entry e = flat.at(i);
+                if (e.parent >= 0)
+                    e.parent = base + (e.parent - head);
+                m_entries << e;
+            }
+        }
+    }
+
+    const QMetaMethod notified = m_relay->metaObject()->method(m_relay->metaObject()->indexOfSlot("notified()"));
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        if (e.part >= 0)
+            continue;
+        for (const Target &t : e.targets) {
+            if (!t.property.hasNotifySignal())
+                continue;
+            const QPair<QObject *, int> key(t.object.data(), t.property.notifySignalIndex());
+            auto it = m_notifiers.find(key);
+            if (it == m_notifiers.end()) {
+                it = m_notifiers.insert(key, {});
+                connect(t.object.data(), t.property.notifySignal(), m_relay, notified);
+            }
+            it->append(i);
+        }
+    }
+    for (QObject *o : std::as_const(m_watched))
+        connect(o, &QObject::destroyed, this, [this](QObject *dying) { objectDestroyed(dying); });
+    m_rows = filteredRows();
+    indexRows();
+    endResetModel();
+    emit countChanged();
+}
+
+void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const QByteArray &prefix,
+                                         QList<Entry> &out, int depth)
+{
+    for (QObject *h : holders) {
+        if (!m_watched.contains(h))
+            m_watched << h;
+    }
+    const QMetaObject *meta = holders.first()->metaObject();
+    struct Block { double order; QList<Entry> entries; };
+    QList<Block> blocks;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty first = meta->property(i);
+        const std::optional<Kind> kind = kparts::kindOf(first);
+        if (!first.isReadable() || !kind || (*kind == Object && depth > 0))
+            continue;
+        Entry e;
+        e.name = first.name();
+        e.path = prefix + e.name;
+        e.kind = *kind;
+        e.parent = -1;
+        e.writable = first.isWritable() && *kind != Object;
+        bool shared = true;
+        for (QObject *h : holders) {
+            const int index = h->metaObject()->indexOfProperty(e.name.constData());
+            const QMetaProperty p = h->metaObject()->property(index);
+            if (index < 0 || kparts::kindOf(p) != kind || p.metaType() != first.metaType()) {
+                shared = false;
+                break;
+            }
+            e.writable = e.writable && p.isWritable();
+            e.targets << Target{h, p};
+        }
+        if (!shared)
+            continue;
+        if (first.isEnumType())
+            e.metaEnum = first.enumerator();
+        describe(e, meta, i, prefix);
+        if (e.hidden)
+            continue;
+
+        Block block{e.order, {e}};
+        if (isGroup(e.kind) && e.kind != Object) {
+            const QList<QByteArray> parts = e.kind == Flags ? QList<QByteArray>() : kparts::partNames(e.kind);
+            const int count = e.kind == Flags ? e.metaEnum.keyCount() : int(parts.size());
+            for (int p = 0; p < count; ++p) {
+                // Flags: one row per single flag; the zero key sets nothing.
+                if (e.kind == Flags && (e.metaEnum.value(p) == 0 || qPopulationCount(uint(e.metaEnum.value(p))) != 1))
+                    continue;
+                Entry part = e;
+                part.name = e.kind == Flags ? QByteArray(e.metaEnum.key(p)) : parts.at(p);
+                part.path = e.path + '.' + part.name;
+                part.kind = e.kind == Flags ? Bool : kparts::partKind(e.kind, first.metaType(), p);
+                part.part = p;
+                part.parent = 0;
+                part.label = e.kind == Flags ? QString::fromLatin1(part.name) : kparts::labelOf(part.name);
+                part.tip.clear();
+                part.hasRange = false;
+                part.digits = -1;
+                part.step = 0;
+                describe(part, meta, i, prefix);
+                if (!part.hidden)
+                    block.entries << part;
+            }
+        } else if (e.kind == Object) {
+            // Sub-objects the targets own are shown in place; others are
+            // references elsewhere (a parent, a sibling) and left out.
+            QList<QObject *> subs;
+            for (QObject *h : holders) {
+                QObject *sub = h->metaObject()->property(h->metaObject()->indexOfProperty(e.name.constData())).read(h).value<QObject *>();
+                if (!sub || sub->parent() != h || holders.contains(sub))
+                    break;
+                subs << sub;
+            }
+            if (subs.size() != holders.size())
+                continue;
+            QList<Entry> children;
+            addObjectProperties(subs, e.path + '.', children, depth + 1);
+            for (Entry &c : children) {
+                // Rows of the sub-object's value groups keep their own head.
+                c.parent = c.parent < 0 ? 0 : c.parent + 1;
+                if (c.group.isEmpty())
+                    c.group = e.group;
+                block.entries << c;
+            }
+        }
+        blocks << block;
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block &a, const Block &b) { return a.order < b.order; });
+    for (const Block &b : std::as_const(blocks)) {
+        const int base = int(out.size());
+        for (Entry e : b.entries) {
+            // Within a block, parents count from the block's head.
+            if (e.parent >= 0)
+                e.parent += base;
+            out << e;
+        }
+    }
+}
+
+void KPropertyModel::describe(Entry &e, const QMetaObject *meta, int declaration, const QByteArray &prefix) const
+{
+    QVariantMap d = m_description.value(QString::fromLatin1(e.path)).toMap();
+    if (d.isEmpty()) {
+        // A class describes its own properties: the path from the class.
+        const QByteArray key = kClassInfoPrefix + e.path.mid(prefix.size());
+        const int info = meta->indexOfClassInfo(key.constData());
+        if (info >= 0) {
+            QJsonParseError error{};
+            const QJsonDocument json = QJsonDocument::fromJson(meta->classInfo(info).value(), &error);
+            if (!json.isObject())
+                qWarning().noquote() << "KPropertyModel:" << meta->className() << "describes" << e.path
+                                     << "with no JSON object:" << error.errorString();
+            d = json.object().toVariantMap();
+        }
+    }
+    e.label = d.value(QStringLiteral("label"), e.label.isEmpty() ? kparts::labelOf(e.name) : e.label).toString();
+    // The rows of a value group stay in its group.
+    if (e.part < 0)
+        e.group = d.value(QStringLiteral("group")).toString();
+    e.tip = d.value(QStringLiteral("tip"), e.tip).toString();
+    e.order = d.contains(QStringLiteral("order")) ? d.value(QStringLiteral("order")).toDouble() : declaration;
+    e.hidden = d.value(QStringLiteral("hidden")).toBool();
+    // An integer with named choices is chosen from a list.
+    const QStringList options = d.value(QStringLiteral("options")).toStringList();
+    if (e.kind == Integer && !options.isEmpty()) {
+        e.kind = Enumeration;
+        e.options = options;
+    }
+    const bool hasMin = d.contains(QStringLiteral("min")), hasMax = d.contains(QStringLiteral("max"));
+    e.min = d.value(QStringLiteral("min"), -qInf()).toDouble();
+    e.max = d.value(QStringLiteral("max"), qInf()).toDouble();
+    e.hasRange = hasMin && hasMax;
+    e.digits = d.value(QStringLiteral("digits"), e.digits).toInt();
+    e.step = d.value(QStringLiteral("step"), e.step).toDouble();
+}
+
+QList<int> KPropertyModel::filteredRows() const
+{
+    const QString f = m_filter.trimmed();
+    auto matches = [&](const Entry &e) {
+        return f.isEmpty() || e.label.contains(f, Qt::CaseInsensitive)
+                || QString::fromLatin1(e.name).contains(f, Qt::CaseInsensitive);
+    };
+    // A group row shows when it or one of its rows matches; all its rows show
+    // when the group itself matches.
+    QList<bool> show(m_entries.size(), false);
+    for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
+        const Entry &e = m_entries.at(i);
+        bool groupMatches = false;
+        for (int p = e.parent; p >= 0 && !groupMatches; p = m_entries.at(p).parent)
+            groupMatches = matches(m_entries.at(p));
+        if (matches(e) || groupMatches)
+            show[i] = true;
+        if (show[i]) {
+            for (int p = e.parent; p >= 0; p = m_entries.at(p).parent)
+                show[p] = true;
+        }
+    }
+    QList<int> rows;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (show.at(i))
+            rows << i;
+    }
+    return rows;
+}
+
+void KPropertyModel::indexRows()
+{
+    m_rowOfEntry = QList<int>(m_entries.size(), -1);
+    for (int r = 0; r < m_rows.size(); ++r)
+        m_rowOfEntry[m_rows.at(r)] = r;
+}
+
+// Rows leave and come as ranges rather than through a reset, so the view
+// keeps the rows that stay (and the one being edited).
+void KPropertyModel::applyFilter()
+{
+    const QList<int> next = filteredRows();
+    QList<bool> keep(m_entries.size(), false);
+    for (int e : next)
+        keep[e] = true;
+    for (int end = int(m_rows.size()) - 1; end >= 0;) {
+        if (keep.at(m_rows.at(end))) {
+            --end;
+            continue;
+        }
+        int first = end;
+        while (first > 0 && !keep.at(m_rows.at(first - 1)))
+            --first;
+        beginRemoveRows(QModelIndex(), first, end);
+        m_rows.remove(first, end - first + 1);
+        endRemoveRows();
+        end = first - 1;
+    }
+    // What is left is in order and a part of next: insert the gaps.
+    for (int j = 0; j < next.size();) {
+        if (j < m_rows.size() && m_rows.at(j) == next.at(j)) {
+            ++j;
+            continue;
+        }
+        // next[j] is new: the gap runs up to where m_rows[j] stands in next.
+        const int stop = j < m_rows.size() ? int(next.indexOf(m_rows.at(j), j)) : int(next.size());
+        beginInsertRows(QModelIndex(), j, stop - 1);
+        m_rows.insert(j, stop - j, 0);
+        for (int k = j; k < stop; ++k)
+            m_rows[k] = next.at(k);
+        endInsertRows();
+        j = stop;
+    }
+    indexRows();
+}
+
+void KPropertyModel::notifyEntry(int entry)
+{
+    // The entry and the rows of its parts, which follow it.
+    const QList<int> roles{ValueRole, MixedRole, RevisionRole};
+    for (int i = entry; i < m_entries.size(); ++i) {
+        if (i > entry && m_entries.at(i).parent != entry)
+            break;
+        ++m_entries[i].revision;
+        const int row = m_rowOfEntry.at(i);
+        if (row >= 0)
+            emit dataChanged(index(row), index(row), roles);
+    }
+}
+
+void KPropertyModel::propertyNotified(QObject *sender, int signal)
+{
+    const QList<int> entries = m_notifiers.value({sender, signal});
+    for (int entry : entries) {
+        if (m_entries.at(entry).kind == Object) {
+            // Another sub-object: its rows are other rows.
+            QMetaObject::invokeMethod(this, &KPropertyModel::rebuild, Qt::QueuedConnection);
+            return;
+        }
+        notifyEntry(entry);
+    }
+}
+
+void KPropertyModel::objectDestroyed(QObject *object)
+{
+    m_watched.removeAll(object);
+    m_targets.removeAll(nullptr);
+    // Its rows go at once: nothing may read it from here on.
+    for (Entry &e : m_entries) {
+        for (Target &t : e.targets) {
+            if (t.object == object)
+                t.object = nullptr;
+        }
+    }
+    rebuild();
+    emit targetsChanged();
+}
+
+bool KPropertyModel::setValue(int row, const QVariant &value, bool merge)
+{
+    if (row < 0 || row >= m_rows.size()) {
+        qWarning().noquote() << "KPropertyModel: setValue() for row" << row << "of" << m_rows.size() << "; nothing written";
+        return false;
+    }
+    const int entry = m_rows.at(row);
+    const Entry &e = m_entries.at(entry);
+    if (!e.writable || isGroup(e.kind)) {
+        qWarning().noquote() << "KPropertyModel:" << e.path << "cannot be written; nothing written";
+        return false;
+    }
+    const Entry *group = e.part >= 0 ? &m_entries.at(e.parent) : nullptr;
+
+    QList<KPropertyCommand::Change> changes;
+    for (const Target &t : e.targets) {
+        if (!t.object)
+            continue;
+        const QVariant held = t.property.read(t.object);
+        QVariant next;
+        if (group && group->kind == Flags) {
+            const int bits = group->metaEnum.value(e.part);
+            next = value.toBool() ? (held.toInt() | bits) : (held.toInt() & ~bits);
+        } else if (group) {
+            next = kparts::withPart(held, group->kind, e.part, value);
+        } else if (e.kind == Enumeration) {
+            bool ok = false;
+            const int v = value.toInt(&ok);
+            if (ok && (e.metaEnum.isValid() ? e.metaEnum.valueToKey(v) != nullptr : v >= 0 && v < e.options.size()))
+                next = v;
+        } else {
+            next = value;
+        }
+        if (next.isValid() && !t.property.isEnumType() && next.metaType() != t.property.metaType()
+                && !next.convert(t.property.metaType()))
+            next = QVariant();
+        if (!next.isValid() || (e.kind == Real && !qIsFinite(next.toDouble()))) {
+            qWarning().noquote() << "KPropertyModel:" << e.path << "takes no" << describeValue(value)
+                                 << "; it keeps" << describeValue(entryValue(e, int(&t - e.targets.constData())));
+            notifyEntry(group ? e.parent : entry);
+            return false;
+        }
+        if (sameValue(next, held))
+            continue;
+        changes << KPropertyCommand::Change{t.object, t.property, held, next};
+    }
+    for (KPropertyCommand::Change &c : changes) {
+        const bool written = c.property.write(c.object, c.after);
+        const QVariant now = c.property.read(c.object);
+        if (!written || !sameValue(now, c.after))
+            qWarning().noquote() << "KPropertyModel:" << e.path << "did not take" << describeValue(c.after)
+                                 << "; it holds" << describeValue(now);
+        c.after = now;
+    }
+    changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                 [](const KPropertyCommand::Change &c) { return sameValue(c.before, c.after); }),
+                  changes.end());
+    // The row shows what the property holds, whether or not it took the value.
+    notifyEntry(group ? e.parent : entry);
+    if (changes.isEmpty())
+        return false;
+    if (m_undoStack) {
+        //: Undo text of a property edit; %1 is the property's label
+        const QString text = tr("Change %1").arg(e.part >= 0 ? group->label + QLatin1Char(' ') + e.label : e.label);
+        m_undoStack->push(new KPropertyCommand(text, changes, merge ? m_editSerial : 0));
+    }
+    return true;
+}
+
+void KPropertyModel::endEdit()
+{
+    ++m_editSerial;
+}
+
+#include "kpropertymodel.moc"

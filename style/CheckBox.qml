@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Controls.impl
+import Korel 1.0
+
+// KCheckBox's look: a white box with a square mark in the primary colour.
+T.CheckBox {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: 6
+    spacing: 6
+
+    // Kept in step with CheckDelegate.qml.
+    indicator: Rectangle {
+        implicitWidth: 28
+        implicitHeight: 28
+
+        x: control.text ? (control.mirrored ? control.width - width - control.rightPadding : control.leftPadding) : control.leftPadding + (control.availableWidth - width) / 2
+        y: control.topPadding + (control.availableHeight - height) / 2
+        radius: 3
+        color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
+             : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
+        border.width: control.visualFocus ? 2 : 0
+        border.color: KTheme.color_primary_light_3
+
+        Rectangle {
+            x: (parent.width - width) / 2
+            y: (parent.height - height) / 2
+            width: 16
+            height: control.checkState === Qt.PartiallyChecked ? 4 : 16
+            radius: 2
+            color: control.enabled ? KTheme.color_primary : KTheme.border_color
+            visible: control.checkState !== Qt.Unchecked
+        }
+    }
+
+    contentItem: CheckLabel {
+        leftPadding: control.indicator && !control.mirrored ? control.indicator.width + control.spacing : 0
+        rightPadding: control.indicator && control.mirrored ? control.indicator.width + control.spacing : 0
+
+        text: control.text
+        font: control.font
+        color: control.enabled ? KTheme.text_color : KTheme.text_color_disabled
+    }
+}
