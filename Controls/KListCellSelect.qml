@@ -30,7 +30,7 @@ Row {
         // Read by the row number it stands beside, once a screen reader is on.
         property bool _kreader: Accessibility.active
         on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(box, Accessible.NoRole, function() { return typeof index === "number" ? String(index + 1) : "" }) // qmllint disable unqualified
-        onToggled: Views.writeFlag(box, control.kview, typeof index === "number" ? index : null) // qmllint disable unqualified
+        onToggled: Parts.views.writeFlag(box, control.kview, typeof index === "number" ? index : null) // qmllint disable unqualified
     }
 
     KText {

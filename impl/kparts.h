@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJSValue>
 #include <QObject>
 #include <QQmlComponent>
 #include <QtQml/qqml.h>
@@ -15,6 +16,9 @@ class KParts : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Parts)
     QML_SINGLETON
+    // The rules the list and the table view share (views.mjs), loaded on
+    // first use.
+    Q_PROPERTY(QJSValue views READ views CONSTANT FINAL)
 public:
     explicit KParts(QQmlEngine *engine, QObject *parent = nullptr);
     static KParts *create(QQmlEngine *engine, QJSEngine *);
@@ -22,8 +26,10 @@ public:
     // The component of this module's document <name>.qml; null, with a
     // warning naming the errors, when there is no such document.
     Q_INVOKABLE QQmlComponent *component(const QString &name);
+    QJSValue views();
 
 private:
     QQmlEngine *m_engine;
     QHash<QString, QQmlComponent *> m_components;
+    QJSValue m_views;
 };
