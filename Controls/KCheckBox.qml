@@ -1,11 +1,21 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // A white box with a blue inner mark; only the label reacts to enablement.
 CheckBox {
     id: control
 
     property alias textColor: label.color
+    // The keyboard focus ring round the box, made on the first keyboard focus.
+    property Item _kfocusRing: null
+    onVisualFocusChanged: {
+        if (visualFocus && !_kfocusRing)
+            _kfocusRing = Parts.component("FocusRing").createObject(control.indicator, {
+                itemRadius: 3,
+                shown: Qt.binding(function() { return control.visualFocus })
+            })
+    }
 
     indicator: Rectangle {
         implicitWidth: 20
@@ -14,8 +24,7 @@ CheckBox {
         x: control.mirrored ? control.width - width - control.rightPadding : control.leftPadding
         y: control.height / 2 - height / 2
         radius: 3
-        // Tinted while focused from the keyboard: no border pen to make.
-        color: control.visualFocus ? KTheme.color_primary_light_3 : "#ffffff"
+        color: "#ffffff"
 
         // Only the checked state is drawn; a partial check shows as unchecked.
         Rectangle {

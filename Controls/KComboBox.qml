@@ -18,6 +18,14 @@ ComboBox {
     property ToolTip _ktooltip: null
     readonly property bool _kneedsBadge: kshowCount
     readonly property bool _kneedsTip: hovered && ktip !== ""
+    // The keyboard focus ring round the box, made on the first keyboard focus.
+    property Item _kfocusRing: null
+    onVisualFocusChanged: {
+        if (visualFocus && !_kfocusRing)
+            _kfocusRing = Parts.component("FocusRing").createObject(control, {
+                shown: Qt.binding(function() { return control.visualFocus })
+            })
+    }
 
     // A missing model has no length either: guard it so it disables instead of raising a TypeError.
     enabled: !!model && model.length > 0
@@ -77,7 +85,7 @@ ComboBox {
 
     background: Rectangle {
         // Keyboard focus tints the face; no border pen to make.
-        color: control.visualFocus ? KTheme.color_primary_dark_5 : control.hovered ? "#373737" : "#272727"
+        color: control.hovered ? "#373737" : "#272727"
     }
 
     contentItem: Text {

@@ -55,11 +55,20 @@ Item {
         return String(v)
     }
 
-    // The number a numeric field's text stands for, or NaN where the text
-    // is none (or, for an integer input, lies outside the 32-bit range the
+    // The number a numeric field's text stands for: read as the field shows
+    // numbers (the script's number rule: "1.5", "1e3", empty for 0), else as
+    // `locale` writes them ("1,5" and "1.234,5" under de_DE). NaN where it is
+    // neither (or, for an integer input, lies outside the 32-bit range the
     // property holds): such text must not replace the value.
-    function _knumber(text, integer) {
+    function _knumber(text, integer, locale) {
         var v = Number(text)
+        if (isNaN(v) && locale) {
+            try {
+                v = Number.fromLocaleString(locale, String(text).trim())
+            } catch (e) {
+                v = NaN
+            }
+        }
         if (integer && !(v >= -2147483648 && v <= 2147483647))
             return NaN
         return v

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Choice among options: objects with a text field (named by ktextRole) and
 // an integer `value`, or, with an empty ktextRole, plain entries chosen by
@@ -74,6 +75,15 @@ KInputBase {
         model: root.koptions
         rightPadding: 8
 
+        // The keyboard focus ring round the box, made on the first keyboard focus.
+        property Item _kfocusRing: null
+        onVisualFocusChanged: {
+            if (visualFocus && !_kfocusRing)
+                _kfocusRing = Parts.component("FocusRing").createObject(box, {
+                    shown: Qt.binding(function() { return box.visualFocus })
+                })
+        }
+
         // A choice by the user, by click or keyboard; setting the index
         // from kvalue is none, so the refresh never writes back.
         onActivated: function(index) {
@@ -96,9 +106,8 @@ KInputBase {
             elide: Text.ElideRight
         }
 
-        // Keyboard focus takes the theme's focused input colour.
         background: Rectangle {
-            color: KTheme.input_colors4[!box.enabled ? 3 : box.visualFocus ? 2 : box.hovered ? 1 : 0]
+            color: KTheme.input_colors4[!box.enabled ? 3 : box.hovered ? 1 : 0]
         }
 
         indicator: Image {

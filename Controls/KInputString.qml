@@ -14,7 +14,7 @@ KInputBase {
     property string kvalue: ""
     property bool krule_notNull: false
 
-    // The field follows kvalue by binding: nothing to copy.
+    // The field shows the value: nothing to copy.
     function model2view() {
     }
 
@@ -24,21 +24,34 @@ KInputBase {
         kvalue = v
     }
 
-    // The field's own edits keep the value cut as it was: no new word.
+    // The part of the value the field cannot hold, kept out of it: an edit
+    // of the field changes the head it shows and keeps this tail.
+    property string _ktail: ""
+    // The field's own edit is writing the value.
     property bool _kwriting: false
 
-    function _kwarnCut() {
-        if (!_kwriting && kvalue.length > field.maximumLength)
+    // Shows the value in the field, cut to its limit, with one word when cut.
+    function _kshow() {
+        if (_kwriting)
+            return
+        var max = field.maximumLength
+        var cut = kvalue.length > max
+        _ktail = cut ? kvalue.substring(max) : ""
+        field.text = cut ? kvalue.substring(0, max) : kvalue
+        if (cut)
             console.warn("KInputString: kvalue of " + kvalue.length + " characters is longer than kmaximumLength ("
-                         + field.maximumLength + "); the field shows the first " + field.maximumLength + ", kvalue keeps them all")
+                         + max + "); the field shows the first " + max + ", kvalue keeps them all")
     }
 
-    onKvalueChanged: _kwarnCut()
+    onKvalueChanged: _kshow()
 
     _kaccessibleEditor: field
 
     Component.onCompleted: {
         field.parent = kpanelValueLoader
+        // A value given with the input may have come before the field's limit.
+        if (field.text + _ktail !== kvalue)
+            _kshow()
         model2view()
         //% "Value must not be empty"
         _kexplainRule(krule_notNull ? qsTrId("ValueNotNull") + " " : "")
@@ -49,9 +62,6 @@ KInputBase {
 
         width: parent.width
         height: parent.height
-        // The head of the value that the field can hold; cut here, not by
-        // the field, so a raised limit shows more of it again.
-        text: root.kvalue.length > maximumLength ? root.kvalue.substring(0, maximumLength) : root.kvalue
         readOnly: root.kreadonly
         verticalAlignment: TextInput.AlignVCenter
         leftPadding: root.kvalueMargin
@@ -64,28 +74,20 @@ KInputBase {
             color: root._kfieldColor(field)
         }
 
-        // Every keystroke writes the value. An edit of a cut value changes
-        // the head the field shows and keeps the tail it cannot hold; the
-        // field then shows the new head, with the cursor where it was.
+        // Every keystroke writes the value: the field's text and the tail it
+        // cannot hold. The field keeps its text as edited.
         onTextEdited: {
-            var tail = root.kvalue.length > maximumLength ? root.kvalue.substring(maximumLength) : ""
-            if (tail === "") {
-                root.kvalue = text
-                return
-            }
-            var cursor = cursorPosition
             root._kwriting = true
-            root.kvalue = text + tail
+            root.kvalue = text + root._ktail
             root._kwriting = false
-            cursorPosition = cursor
         }
-        onMaximumLengthChanged: root._kwarnCut()
+        onMaximumLengthChanged: root._kshow()
 
         // Judged on changes only: a field that starts empty shows as valid
         // until the user has touched it.
         onTextChanged: {
             if (root.krule_notNull)
-                root.krule_isInputValid = text !== ""
+                root.krule_isInputValid = text + root._ktail !== ""
         }
     }
 }

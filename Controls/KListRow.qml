@@ -31,11 +31,6 @@ Rectangle {
     function _kentered() {
         kview.khoverRow = index // qmllint disable unqualified
     }
-    function _kexited() {
-        // The next row may have entered already: leave its index alone.
-        if (kview.khoverRow === index) // qmllint disable unqualified
-            kview.khoverRow = -1
-    }
     function _kclicked() {
         kview.kcurrentRow = index // qmllint disable unqualified
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // A pill-shaped track centred in the control, with a knob that jumps between its ends.
 Switch {
@@ -11,6 +12,18 @@ Switch {
     width: 60
     height: 30
 
+    // The keyboard focus ring round the track and the knob, which stands
+    // out above and below the track; made on the first keyboard focus.
+    property Item _kfocusRing: null
+    onVisualFocusChanged: {
+        if (visualFocus && !_kfocusRing)
+            _kfocusRing = Parts.component("FocusRing").createObject(control.indicator, {
+                overhang: Qt.binding(function() { return (control.cfg_height - control.indicator.height) / 2 }),
+                itemRadius: Qt.binding(function() { return control.cfg_height / 2 }),
+                shown: Qt.binding(function() { return control.visualFocus })
+            })
+    }
+
     indicator: Rectangle {
         implicitWidth: control.cfg_width
         implicitHeight: control.cfg_height / 2
@@ -18,9 +31,8 @@ Switch {
         y: (control.height - height) / 2
         radius: 8
         color: control.checked ? "#18aae2" : "#909090"
-        // The track's own border is the keyboard focus frame.
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? KTheme.color_primary_light_3 : color
+        border.width: 1
+        border.color: color
 
         Rectangle {
             width: control.cfg_height

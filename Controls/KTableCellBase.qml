@@ -13,16 +13,7 @@ Rectangle {
     // row is the context property the table gives its delegate, which qmllint
     // cannot see.
     function _kentered() {
-        kview._khoverCell = control
         kview.khoverRow = row // qmllint disable unqualified
-    }
-    function _kexited() {
-        // Another cell, of this row or another, may have entered already.
-        if (kview._khoverCell !== control)
-            return
-        kview._khoverCell = null
-        if (kview.khoverRow === row) // qmllint disable unqualified
-            kview.khoverRow = -1
     }
     function _kclicked() {
         kview.kcurrentRow = row // qmllint disable unqualified

@@ -20,10 +20,6 @@ Rectangle {
     property bool kselectEnable: false
     property bool kselectAll: false
     property int kselectRows: 0
-    // The cell that took the pointer last: when the pointer crosses from one
-    // cell of a row to the next, the exit may come after the entry, and only
-    // this cell may then clear the hovered row.
-    property Item _khoverCell: null
 
     // The column width rule, shared with the list view.
     function getColumnWidth(col) {

@@ -17,9 +17,10 @@ ApplicationWindow {
         { name: "List", title: "List", source: "pages/ListPage.qml" },
         { name: "Table", title: "Table", source: "pages/TablePage.qml" },
         { name: "Grid", title: "Grid", source: "pages/GridPage.qml" },
-        { name: "Popups", title: "Popups and dialogs", source: "pages/PopupsPage.qml" },
         { name: "StandardControls", title: "Standard controls", source: "pages/StandardControlsPage.qml" },
-        { name: "PropertyPanel", title: "Property panel", source: "pages/PropertyPanelPage.qml" }
+        { name: "PropertyPanel", title: "Property panel", source: "pages/PropertyPanelPage.qml" },
+        // Last: its sample click leaves the pointer over the page after it.
+        { name: "Popups", title: "Popups and dialogs", source: "pages/PopupsPage.qml" }
     ]
     // Read by the screenshot mode: "loading", "ready" or "error".
     readonly property string pageStatus: loader.status === Loader.Ready ? "ready"

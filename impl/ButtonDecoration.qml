@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "qrc:/Controls"
 
-// The button family's keyboard focus frame over the whole button, the
+// The button family's keyboard focus ring around the button, the
 // selection bar along its bottom edge and the button's tip: made for a
 // button (KButtonSvg, KButton, KButtonImage) the first time it is selected,
 // focused from the keyboard or shows a tip, as a child of the button. The
@@ -18,8 +18,11 @@ Rectangle {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     color: "#00000000"
-    border.width: focusShown ? 2 : 0
-    border.color: KTheme.color_primary_light_3
+
+    FocusRing {
+        shown: frame.focusShown
+        itemRadius: frame.radius
+    }
 
     Rectangle {
         y: frame.height - 4

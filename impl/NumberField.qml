@@ -16,6 +16,9 @@ TextField {
     property bool kinteger: false
     // Typed by the user since the value was last shown.
     property bool edited: false
+    // The text was refused when editing finished: the red frame shows it
+    // until the text changes.
+    property bool refused: false
 
     // In the value cell from the start: moved there on the input's
     // completion, it would lay itself out twice.
@@ -36,6 +39,22 @@ TextField {
         kinput._kjudgeRange(kinput.krule_rangeType, kinput.kvalue, kinput.krule_rangeMin, kinput.krule_rangeMax)
     }
 
+    // The locale the text is read in: the validator's, where the
+    // application gave one with a locale, else the application's.
+    function klocale() {
+        return validator && typeof validator.locale === "string" && validator.locale !== ""
+            ? Qt.locale(validator.locale) : Qt.locale()
+    }
+
+    // Text the value cannot take: it stays in the field, framed red, with
+    // one word, and the value stays as it was.
+    function krefuse(locale) {
+        refused = true
+        kinput.krule_isInputValid = false
+        console.warn(String(kinput).replace(/[_(].*/, "") + ": \"" + text + "\" is no "
+                     + (kinteger ? "32-bit integer" : "number") + " (locale " + locale.name + "); kvalue keeps " + kinput.kvalue)
+    }
+
     width: parent.width
     height: parent.height
     readOnly: kinput.kreadonly
@@ -46,7 +65,14 @@ TextField {
         color: field.kinput._kfieldColor(field)
     }
 
-    onTextChanged: kinput._kjudgeRange(kinput.krule_rangeType, Number(text), kinput.krule_rangeMin, kinput.krule_rangeMax)
+    onTextChanged: {
+        if (refused) {
+            refused = false
+            kinput.krule_isInputValid = true
+        }
+        kinput._kjudgeRange(kinput.krule_rangeType, kinput._knumber(text, false, klocale()),
+                            kinput.krule_rangeMin, kinput.krule_rangeMax)
+    }
     onTextEdited: edited = true
     onEditingFinished: {
         // Return or focus loss without typing leaves the value alone (and
@@ -54,11 +80,16 @@ TextField {
         if (!edited)
             return
         edited = false
-        var v = kinput._knumber(text, kinteger)
-        if (!isNaN(v))
-            kinput.kvalue = v
-        // Text that is no number, or a fraction an integer value truncated,
-        // gives way to the value actually held.
+        // Read as the field shows numbers, else as the locale writes them;
+        // text that is neither stays to be mended, and the value stays too.
+        var locale = klocale()
+        var v = kinput._knumber(text, kinteger, locale)
+        if (isNaN(v)) {
+            krefuse(locale)
+            return
+        }
+        kinput.kvalue = v
+        // A fraction an integer value truncated gives way to the value held.
         if (kinput.kvalue !== v)
             kinput.model2view()
     }

@@ -5,7 +5,10 @@ import QtQuick 2.12
 // the rows, and tells the row under the pointer that the pointer entered,
 // left or clicked it, as that row's own MouseArea would have been told.
 // A row is any item of the content that carries the row rules (_kentered,
-// _kexited, _kclicked) for the view `kview`.
+// _kclicked) for the view `kview`. When the pointer leaves, the area itself
+// clears the hovered row the row set: by then the row may be gone, or be
+// reused for another row, since the application refreshed the model under
+// the pointer.
 MouseArea {
     id: pointer
 
@@ -14,6 +17,8 @@ MouseArea {
     property Item kview
     property Item hoverRow: null
     property Item pressRow: null
+    // The hovered row's index as the row gave it to the view, -1 for none.
+    property int heldRow: -1
 
     function rowAt(mx, my) {
         var item = kflickable.contentItem.childAt(x + mx, y + my)
@@ -21,15 +26,20 @@ MouseArea {
         return item && item.kview === kview && item._kentered ? item : null // qmllint disable missing-property
     }
     function hover(row) {
-        var old = hoverRow
-        if (row === old)
+        // A row that went away leaves hoverRow null, its index still held.
+        if (row === hoverRow && (row || heldRow < 0))
             return
         hoverRow = row
-        // Entering first spares the rows one change of khoverRow.
-        if (row)
+        if (row) {
+            // The next row takes over the index, or the same row again when
+            // the pointer crosses the cells of one table row.
             row._kentered() // qmllint disable missing-property
-        if (old)
-            old._kexited() // qmllint disable missing-property
+            heldRow = kview.khoverRow // qmllint disable missing-property
+        } else {
+            if (kview.khoverRow === heldRow) // qmllint disable missing-property
+                kview.khoverRow = -1 // qmllint disable missing-property
+            heldRow = -1
+        }
     }
     // A pressed row keeps the pointer to itself until the release.
     function track(mx, my) {

@@ -250,12 +250,12 @@ Item {
                     onKvalueChanged: panel._kedit(boolRow, kvalue, false)
                     Component.onCompleted: show()
 
-                    // The partial state over the box while the targets disagree.
+                    // The partial state over the box while the targets disagree;
+                    // a later child of the row, so drawn above the value cell.
                     Rectangle {
-                        parent: boolRow.kpanelValueLoader
                         visible: boolRow._kmixed
-                        x: boolRow.kvalueMargin
-                        y: (parent.height - height) / 2
+                        x: boolRow.kpanelValueLoader.x + boolRow.kvalueMargin
+                        y: (boolRow.height - height) / 2
                         width: 16
                         height: 16
                         radius: 2

@@ -1,15 +1,12 @@
 #include "kpropertymodel.h"
 
-#include "kpropertycommand.h"
 #include "kpropertyparts.h"
 
 #include <QColor>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,30 +14,6 @@
 namespace {
 
 constexpr const char kClassInfoPrefix[] = "kproperty:";
-
-bool isGroup(KPropertyModel::Kind kind)
-{
-    return kind >= KPropertyModel::Point || kind == KPropertyModel::Flags;
-}
-
-// Values from QML arrive as doubles and strings, enumerations and flags as
-// integers: compare them the way the property will hold them.
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.metaType() == b.metaType())
-        return a == b;
-    if ((a.metaType().flags() | b.metaType().flags()) & QMetaType::IsEnumeration)
-        return a.toLongLong() == b.toLongLong();
-    return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
-}
-
-QString describeValue(const QVariant &v)
-{
-    if (v.metaType().id() == QMetaType::QColor)
-        return v.value<QColor>().name(QColor::HexArgb);
-    const QString text = v.toString();
-    return text.isEmpty() && v.isValid() && v.metaType().id() != QMetaType::QString ? QString::fromLatin1(v.typeName()) : text;
-}
 
 } // namespace
 
@@ -88,7 +61,7 @@ void KPropertyModel::setTargets(const QVariantList &targets)
         if (object && !next.contains(object))
             next << object;
         else if (!object && !v.isNull())
-            qWarning().noquote() << "KPropertyModel: a target is no object but" << describeValue(v) << "; it is left out";
+            qWarning().noquote() << "KPropertyModel: a target is no object but" << kparts::describeValue(v) << "; it is left out";
     }
     if (next == m_targets)
         return;
@@ -122,64 +95,6 @@ void KPropertyModel::setUndoStack(QUndoStack *stack)
         return;
     m_undoStack = stack;
     emit undoStackChanged();
-}
-
-QQuickItem *KPropertyModel::shortcutScope() const
-{
-    return m_shortcutScope;
-}
-
-void KPropertyModel::setShortcutScope(QQuickItem *scope)
-{
-    if (scope == m_shortcutScope)
-        return;
-    if (m_shortcutScope)
-        disconnect(m_shortcutScope, nullptr, this, nullptr);
-    m_shortcutScope = scope;
-    // The window's key events are watched: a focused text field would keep
-    // Ctrl+Z for its own text otherwise.
-    auto follow = [this](QQuickWindow *window) {
-        if (m_shortcutWindow)
-            m_shortcutWindow->removeEventFilter(this);
-        m_shortcutWindow = window;
-        if (window)
-            window->installEventFilter(this);
-    };
-    follow(scope ? scope->window() : nullptr);
-    if (scope)
-        connect(scope, &QQuickItem::windowChanged, this, follow);
-    emit shortcutScopeChanged();
-}
-
-bool KPropertyModel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QAbstractListModel::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool tab = (key->key() == Qt::Key_Tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier))
-            || key->key() == Qt::Key_Backtab;
-    const bool undo = key->matches(QKeySequence::Undo) || (key->key() == Qt::Key_Z && mods == Qt::ControlModifier);
-    const bool redo = key->matches(QKeySequence::Redo)
-            || (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
-    auto *window = qobject_cast<QQuickWindow *>(watched);
-    QQuickItem *focus = window ? window->activeFocusItem() : nullptr;
-    if ((!undo && !redo && !tab) || (!tab && !m_undoStack) || !m_shortcutScope || !focus
-            || (focus != m_shortcutScope && !m_shortcutScope->isAncestorOf(focus)))
-        return QAbstractListModel::eventFilter(watched, event);
-    if (tab) {
-        if (event->type() == QEvent::KeyPress)
-            emit tabPressed(key->key() == Qt::Key_Tab && mods == Qt::NoModifier);
-        return event->type() == QEvent::KeyPress;
-    }
-    event->accept();
-    if (event->type() == QEvent::KeyPress) {
-        if (redo)
-            m_undoStack->redo();
-        else
-            m_undoStack->undo();
-    }
-    return true;
 }
 
 int KPropertyModel::rowCount(const QModelIndex &parent) const
@@ -268,7 +183,7 @@ QVariant KPropertyModel::entryValue(const Entry &e, int target) const
     case Integer: return whole.toLongLong();
     default: break;
     }
-    if (isGroup(e.kind))
+    if (kparts::isGroup(e.kind))
         return kparts::summary(whole, e.kind, e.metaEnum);
     return whole;
 }
@@ -285,7 +200,7 @@ QVariant KPropertyModel::rowValue(const Entry &e, bool *mixed) const
             first = v;
             if (!mixed)
                 return first;
-        } else if (!sameValue(first, v)) {
+        } else if (!kparts::sameValue(first, v)) {
             *mixed = true;
             return first;
         }
@@ -362,10 +277,10 @@ void KPropertyModel::rebuild()
             while (end < flat.size() && flat.at(end).parent >= 0)
                 ++end;
             for (int i = head; i < end; ++i) {
-                Entry e = flat.at(i);
+                Entry &e = flat[i];
                 if (e.parent >= 0)
                     e.parent = base + (e.parent - head);
-                m_entries << e;
+                m_entries << std::move(e);
             }
         }
     }
@@ -418,7 +333,9 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
         e.writable = first.isWritable() && *kind != Object;
         bool shared = true;
         for (QObject *h : holders) {
-            const int index = h->metaObject()->indexOfProperty(e.name.constData());
+            // Objects of the first one's class have the property at the same
+            // index; a search by name is linear in the class's properties.
+            const int index = h->metaObject() == meta ? i : h->metaObject()->indexOfProperty(e.name.constData());
             const QMetaProperty p = h->metaObject()->property(index);
             if (index < 0 || kparts::kindOf(p) != kind || p.metaType() != first.metaType()) {
                 shared = false;
@@ -436,7 +353,7 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
             continue;
 
         Block block{e.order, {e}};
-        if (isGroup(e.kind) && e.kind != Object) {
+        if (kparts::isGroup(e.kind) && e.kind != Object) {
             const QList<QByteArray> parts = e.kind == Flags ? QList<QByteArray>() : kparts::partNames(e.kind);
             const int count = e.kind == Flags ? e.metaEnum.keyCount() : int(parts.size());
             for (int p = 0; p < count; ++p) {
@@ -463,7 +380,7 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
             // references elsewhere (a parent, a sibling) and left out.
             QList<QObject *> subs;
             for (QObject *h : holders) {
-                QObject *sub = h->metaObject()->property(h->metaObject()->indexOfProperty(e.name.constData())).read(h).value<QObject *>();
+                QObject *sub = e.targets.at(subs.size()).property.read(h).value<QObject *>();
                 if (!sub || sub->parent() != h || holders.contains(sub))
                     break;
                 subs << sub;
@@ -480,16 +397,16 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
                 block.entries << c;
             }
         }
-        blocks << block;
+        blocks << std::move(block);
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block &a, const Block &b) { return a.order < b.order; });
-    for (const Block &b : std::as_const(blocks)) {
+    for (Block &b : blocks) {
         const int base = int(out.size());
-        for (Entry e : b.entries) {
+        for (Entry &e : b.entries) {
             // Within a block, parents count from the block's head.
             if (e.parent >= 0)
                 e.parent += base;
-            out << e;
+            out << std::move(e);
         }
     }
 }
@@ -649,78 +566,5 @@ void KPropertyModel::objectDestroyed(QObject *object)
     emit targetsChanged();
 }
 
-bool KPropertyModel::setValue(int row, const QVariant &value, bool merge)
-{
-    if (row < 0 || row >= m_rows.size()) {
-        qWarning().noquote() << "KPropertyModel: setValue() for row" << row << "of" << m_rows.size() << "; nothing written";
-        return false;
-    }
-    const int entry = m_rows.at(row);
-    const Entry &e = m_entries.at(entry);
-    if (!e.writable || isGroup(e.kind)) {
-        qWarning().noquote() << "KPropertyModel:" << e.path << "cannot be written; nothing written";
-        return false;
-    }
-    const Entry *group = e.part >= 0 ? &m_entries.at(e.parent) : nullptr;
-
-    QList<KPropertyCommand::Change> changes;
-    for (const Target &t : e.targets) {
-        if (!t.object)
-            continue;
-        const QVariant held = t.property.read(t.object);
-        QVariant next;
-        if (group && group->kind == Flags) {
-            const int bits = group->metaEnum.value(e.part);
-            next = value.toBool() ? (held.toInt() | bits) : (held.toInt() & ~bits);
-        } else if (group) {
-            next = kparts::withPart(held, group->kind, e.part, value);
-        } else if (e.kind == Enumeration) {
-            bool ok = false;
-            const int v = value.toInt(&ok);
-            if (ok && (e.metaEnum.isValid() ? e.metaEnum.valueToKey(v) != nullptr : v >= 0 && v < e.options.size()))
-                next = v;
-        } else {
-            next = value;
-        }
-        if (next.isValid() && !t.property.isEnumType() && next.metaType() != t.property.metaType()
-                && !next.convert(t.property.metaType()))
-            next = QVariant();
-        if (!next.isValid() || (e.kind == Real && !qIsFinite(next.toDouble()))) {
-            qWarning().noquote() << "KPropertyModel:" << e.path << "takes no" << describeValue(value)
-                                 << "; it keeps" << describeValue(entryValue(e, int(&t - e.targets.constData())));
-            notifyEntry(group ? e.parent : entry);
-            return false;
-        }
-        if (sameValue(next, held))
-            continue;
-        changes << KPropertyCommand::Change{t.object, t.property, held, next};
-    }
-    for (KPropertyCommand::Change &c : changes) {
-        const bool written = c.property.write(c.object, c.after);
-        const QVariant now = c.property.read(c.object);
-        if (!written || !sameValue(now, c.after))
-            qWarning().noquote() << "KPropertyModel:" << e.path << "did not take" << describeValue(c.after)
-                                 << "; it holds" << describeValue(now);
-        c.after = now;
-    }
-    changes.erase(std::remove_if(changes.begin(), changes.end(),
-                                 [](const KPropertyCommand::Change &c) { return sameValue(c.before, c.after); }),
-                  changes.end());
-    // The row shows what the property holds, whether or not it took the value.
-    notifyEntry(group ? e.parent : entry);
-    if (changes.isEmpty())
-        return false;
-    if (m_undoStack) {
-        //: Undo text of a property edit; %1 is the property's label
-        const QString text = tr("Change %1").arg(e.part >= 0 ? group->label + QLatin1Char(' ') + e.label : e.label);
-        m_undoStack->push(new KPropertyCommand(text, changes, merge ? m_editSerial : 0));
-    }
-    return true;
-}
-
-void KPropertyModel::endEdit()
-{
-    ++m_editSerial;
-}
 
 #include "kpropertymodel.moc"

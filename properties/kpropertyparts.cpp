@@ -185,6 +185,28 @@ QString summary(const QVariant &whole, Kind kind, const QMetaEnum &flags)
     return parts.join(QStringLiteral(", "));
 }
 
+bool isGroup(KPropertyModel::Kind kind)
+{
+    return kind >= KPropertyModel::Point || kind == KPropertyModel::Flags;
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() == b.metaType())
+        return a == b;
+    if ((a.metaType().flags() | b.metaType().flags()) & QMetaType::IsEnumeration)
+        return a.toLongLong() == b.toLongLong();
+    return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
+}
+
+QString describeValue(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QColor)
+        return v.value<QColor>().name(QColor::HexArgb);
+    const QString text = v.toString();
+    return text.isEmpty() && v.isValid() && v.metaType().id() != QMetaType::QString ? QString::fromLatin1(v.typeName()) : text;
+}
+
 QString labelOf(const QByteArray &name)
 {
     QString label;

@@ -22,6 +22,16 @@ QVariant withPart(const QVariant &whole, KPropertyModel::Kind kind, int part, co
 // The text of a group row: "10, 20", "Sans, 12", the set flags, the object.
 QString summary(const QVariant &whole, KPropertyModel::Kind kind, const QMetaEnum &flags);
 
+// Groups: a row with its value as text and a row per part beneath.
+bool isGroup(KPropertyModel::Kind kind);
+
+// Values from QML arrive as doubles and strings, enumerations and flags as
+// integers: compare them the way the property will hold them.
+bool sameValue(const QVariant &a, const QVariant &b);
+
+// A value as a warning names it.
+QString describeValue(const QVariant &v);
+
 // "castShadows" -> "Cast shadows".
 QString labelOf(const QByteArray &name);
 

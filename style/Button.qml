@@ -18,10 +18,13 @@ T.Button {
     horizontalPadding: padding + 2
     spacing: 6
 
+    // The schemes' colours read as the theme members they are made of:
+    // a list<color> read per binding would cost more than the whole
+    // control under Basic. The style test holds them to the schemes.
     // On the primary scheme's light faces the dark base reads better than white.
     palette.buttonText: !control.enabled ? KTheme.button_disabled_text_color
                       : control.highlighted ? (control.hovered && !control.down ? KTheme.color_white : KTheme.color_dark)
-                      : (control.flat ? KTheme._button6 : KTheme._button0).fg[control.down || control.checked ? 2 : control.hovered ? 1 : 0]
+                      : control.down || control.checked || control.hovered ? KTheme.color_primary : KTheme.button_default_text_color
 
     icon.width: 24
     icon.height: 24
@@ -41,13 +44,17 @@ T.Button {
     background: Rectangle {
         implicitWidth: 100
         implicitHeight: 40
-        radius: 2
-        color: (control.highlighted ? KTheme._button1 : control.flat ? KTheme._button6 : KTheme._button0)
-               .bg[!control.enabled ? 3 : control.down || control.checked ? 2 : control.hovered ? 1 : 0]
+        color: !control.enabled ? (control.highlighted ? KTheme.color_primary_dark_5 : KTheme.button_disabled_background_color)
+             : control.highlighted ? (control.down || control.checked ? KTheme.color_primary_light_2
+                                      : control.hovered ? KTheme.color_primary_dark_3 : KTheme.color_primary)
+             : control.flat || !(control.down || control.checked || control.hovered) ? KTheme.button_default_background_color
+             : KTheme.color_primary_dark_9
         // The focus frame in the colour of the Korel buttons' own.
         border.width: control.visualFocus ? 2 : 1
         border.color: control.visualFocus ? KTheme.color_primary_light_3
-                    : (control.highlighted ? KTheme._button1 : control.flat ? KTheme._button6 : KTheme._button0)
-                      .bo[!control.enabled ? 3 : control.down || control.checked ? 2 : control.hovered ? 1 : 0]
+                    : control.highlighted ? color
+                    : !control.enabled ? KTheme.button_disabled_border_color
+                    : control.down || control.checked || control.flat && control.hovered ? KTheme.color_primary
+                    : control.hovered ? KTheme.color_primary_dark_7 : KTheme.button_default_border_color
     }
 }

@@ -23,7 +23,6 @@ T.CheckBox {
 
         x: control.text ? (control.mirrored ? control.width - width - control.rightPadding : control.leftPadding) : control.leftPadding + (control.availableWidth - width) / 2
         y: control.topPadding + (control.availableHeight - height) / 2
-        radius: 3
         color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
              : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
         border.width: control.visualFocus ? 2 : 0
@@ -34,7 +33,6 @@ T.CheckBox {
             y: (parent.height - height) / 2
             width: 16
             height: control.checkState === Qt.PartiallyChecked ? 4 : 16
-            radius: 2
             color: control.enabled ? KTheme.color_primary : KTheme.border_color
             visible: control.checkState !== Qt.Unchecked
         }

@@ -34,7 +34,7 @@ T.CheckDelegate {
         color: control.enabled ? KTheme.text_color : KTheme.text_color_disabled
     }
 
-    // keep in sync with CheckBox.qml (shared CheckIndicator.qml was removed for performance reasons)
+    // Kept in step with CheckBox.qml.
     indicator: Rectangle {
         implicitWidth: 28
         implicitHeight: 28
@@ -42,26 +42,17 @@ T.CheckDelegate {
         x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         y: control.topPadding + (control.availableHeight - height) / 2
 
-        color: control.down ? KTheme.fill_color_3 : KTheme.input_colors4[0]
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? KTheme.color_primary : KTheme.border_color
-
-        ColorImage {
-            x: (parent.width - width) / 2
-            y: (parent.height - height) / 2
-            defaultColor: "#353637"
-            color: control.enabled ? KTheme.text_color : KTheme.text_color_disabled
-            source: "qrc:/qt-project.org/imports/QtQuick/Controls/Basic/images/check.png"
-            visible: control.checkState === Qt.Checked
-        }
+        // The check box's colours.
+        color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
+             : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
 
         Rectangle {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             width: 16
-            height: 3
-            color: control.enabled ? KTheme.text_color : KTheme.text_color_disabled
-            visible: control.checkState === Qt.PartiallyChecked
+            height: control.checkState === Qt.PartiallyChecked ? 4 : 16
+            color: control.enabled ? KTheme.color_primary : KTheme.border_color
+            visible: control.checkState !== Qt.Unchecked
         }
     }
 

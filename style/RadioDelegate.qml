@@ -34,7 +34,7 @@ T.RadioDelegate {
         color: control.enabled ? KTheme.text_color : KTheme.text_color_disabled
     }
 
-    // keep in sync with RadioButton.qml (shared RadioIndicator.qml was removed for performance reasons)
+    // Kept in step with RadioButton.qml.
     indicator: Rectangle {
         implicitWidth: 28
         implicitHeight: 28
@@ -43,17 +43,17 @@ T.RadioDelegate {
         y: control.topPadding + (control.availableHeight - height) / 2
 
         radius: width / 2
-        color: control.down ? KTheme.fill_color_3 : KTheme.input_colors4[0]
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? KTheme.color_primary : KTheme.border_color
+        // The check box's colours.
+        color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
+             : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
 
         Rectangle {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
-            width: 20
-            height: 20
+            width: 16
+            height: 16
             radius: width / 2
-            color: control.enabled ? KTheme.text_color : KTheme.text_color_disabled
+            color: control.enabled ? KTheme.color_primary : KTheme.border_color
             visible: control.checked
         }
     }

@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
+import Korel 1.0
 
-// The theme's dark tip. Its colours come through the palette, which the
-// style's ApplicationWindow fills from KTheme: KTheme's own tips are built
-// on this type, so it cannot import the theme without a cycle.
+// The theme's dark tip: its text in the theme's text colour on black, framed.
 T.ToolTip {
     id: control
 
@@ -25,11 +24,11 @@ T.ToolTip {
         text: control.text
         font: control.font
         wrapMode: Text.Wrap
-        color: control.palette.toolTipText
+        color: KTheme.text_color
     }
 
     background: Rectangle {
-        border.color: control.palette.mid
-        color: control.palette.toolTipBase
+        border.color: KTheme.border_color_darker
+        color: KTheme.color_black
     }
 }

@@ -81,6 +81,40 @@ Item {
             }
         }
     }
+    Component { id: floatComponent; KInputFloat { width: 300 } }
+    Component { id: localeValidatorComponent; DoubleValidator { locale: "de_DE" } }
+    // A view whose rows the application refreshes: cleared and filled again.
+    ListModel { id: refreshedRows }
+    Component {
+        id: refreshedListComponent
+        KListView {
+            id: refreshedList
+            width: 300
+            height: 400
+            kcolumnWidthArray: [1]
+            kcolumnNameArray: ["Row"]
+            model: refreshedRows
+            delegate: KListRow {
+                kview: refreshedList
+                krow: Row { KListCellText { ktext: model.name } }
+            }
+        }
+    }
+    Component {
+        id: refreshedTableComponent
+        KTableView {
+            id: refreshedTable
+            width: 300
+            height: 400
+            kcolumnWidthArray: [1]
+            kcolumnNameArray: ["Row"]
+            model: refreshedRows
+            delegate: KTableCellText {
+                kview: refreshedTable
+                ktext: model.name
+            }
+        }
+    }
     Component { id: notifyComponent; KPopupNotify {} }
     Component { id: listModelComponent; ListModel {} }
     Component {
@@ -169,6 +203,79 @@ Item {
             view.krowHeight = 20
             compare(list.itemAtIndex(0).height, 20)
         }
+        // The text field inside an input row.
+        function fieldIn(input) {
+            var items = [input.kpanelValueLoader]
+            while (items.length > 0) {
+                var it = items.shift()
+                if (it.cursorPosition !== undefined)
+                    return it
+                for (var i = 0; i < it.children.length; ++i)
+                    items.push(it.children[i])
+            }
+            return null
+        }
+        // Types text into a float input's field and presses Return.
+        function typeNumber(text, props) {
+            var input = make(floatComponent, props || {})
+            input.init(2)
+            var field = fieldIn(input)
+            mouseMove(field, 10, field.height / 2)
+            mouseClick(field, 10, field.height / 2)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text[i])
+            keyClick(Qt.Key_Return)
+            return input
+        }
+        // Which texts a float input reads as which number, per locale: read
+        // as the field shows numbers, then as the locale writes them; what is
+        // neither is refused with the red frame and one warning. The table
+        // runs under the C locale and again under de_DE (see CMakeLists.txt).
+        function numberTextRows() {
+            var cases = [
+                ["C", "1.5", 1.5], ["C", " 2.25 ", 2.25], ["C", "1e3", 1000], ["C", "-0.5", -0.5],
+                ["C", "", 0], ["C", "1,5", null], ["C", "abc", null], ["C", "1.5.2", null],
+                ["de_DE", "1,5", 1.5], ["de_DE", "1.5", 1.5], ["de_DE", "-0,25", -0.25],
+                ["de_DE", "1.234,5", 1234.5], ["de_DE", "1,5E+01", 15], ["de_DE", "", 0],
+                ["de_DE", "abc", null], ["de_DE", "1,2,3", null]
+            ]
+            var locale = Qt.locale().name
+            return cases.filter(function (c) { return c[0] === locale }).map(function (c) {
+                var escaped = c[1].replace(/[.+*()]/g, "\\$&")
+                return { tag: "KInputFloat \"" + c[1] + "\" under " + c[0],
+                         warns: c[2] === null ? [new RegExp("^KInputFloat: \"" + escaped + "\" is no number \\(locale " + c[0] + "\\); kvalue keeps 2$")] : [],
+                         run: function () {
+                             var input = typeNumber(c[1])
+                             compare(input.kvalue, c[2] === null ? 2 : c[2])
+                             compare(input.krule_isInputValid, c[2] !== null, "the red frame shows a refused text")
+                             if (c[2] === null)
+                                 compare(fieldIn(input).text, c[1], "the refused text stays to be mended")
+                         } }
+            })
+        }
+        function refillRows(rows) {
+            rows.clear()
+            for (var i = 0; i < 10; ++i)
+                rows.append({ name: "row " + i })
+        }
+        // The pointer rests on row 4 while the rows are refreshed, then leaves.
+        function checkHoverAfterRefresh(component) {
+            refillRows(refreshedRows)
+            var view = make(component)
+            waitForRendering(view)
+            var y = view.kheaderHeight + 4 * view.krowHeight + 20
+            mouseMove(view, 100, y)
+            compare(view.khoverRow, 4)
+            refillRows(refreshedRows)
+            waitForRendering(view)
+            mouseMove(root, root.width - 1, root.height - 1)
+            compare(view.khoverRow, -1, "no row is hovered once the pointer has left")
+            waitForRendering(view)
+            var shot = grabImage(view)
+            compare(String(shot.pixel(250, y)), String(KTheme.form_colors4[0]), "row 4 shows no hover fill")
+        }
         function clickBox(box) {
             mouseMove(box, box.width / 2, box.height / 2)
             mouseClick(box, box.width / 2, box.height / 2)
@@ -234,7 +341,7 @@ Item {
                       input.init("abcdefghijklmnop")
                       var field = editAt(input, Qt.Key_End, Qt.Key_Backspace)
                       compare(input.kvalue, "abcdefgijklmnop")
-                      compare(field.text, "abcdefgi")
+                      compare(field.text, "abcdefg")
                       compare(field.cursorPosition, 7)
                   } },
                 { tag: "KInputString Delete at the start, kmaximumLength 8",
@@ -244,7 +351,7 @@ Item {
                       input.init("abcdefghijklmnop")
                       var field = editAt(input, Qt.Key_Home, Qt.Key_Delete)
                       compare(input.kvalue, "bcdefghijklmnop")
-                      compare(field.text, "bcdefghi")
+                      compare(field.text, "bcdefgh")
                       compare(field.cursorPosition, 0)
                   } },
                 { tag: "KInputString kmaximumLength lowered, then raised",
@@ -259,6 +366,21 @@ Item {
                       compare(field.text, "abcde")
                       editAt(input, Qt.Key_End, Qt.Key_Backspace)
                       compare(input.kvalue, "abcdf")
+                  } },
+                // A validator's locale is the application's word on how numbers are written.
+                { tag: "KInputFloat \"1,5\" through a de_DE validator", warns: [],
+                  run: function () {
+                      var input = typeNumber("1,5", { kvalidator: make(localeValidatorComponent) })
+                      compare(input.kvalue, 1.5)
+                  } },
+                { tag: "KInputFloat range rule on the locale's fraction while typing", warns: [],
+                  run: function () {
+                      var input = make(floatComponent, { krule_rangeType: 3, krule_rangeMin: 1, krule_rangeMax: 2 })
+                      var field = fieldIn(input)
+                      field.text = "1" + Qt.locale().decimalPoint + "5"
+                      compare(input.krule_isInputValid, true)
+                      field.text = "2" + Qt.locale().decimalPoint + "5"
+                      compare(input.krule_isInputValid, false)
                   } },
                 { tag: "KInputColor.init(bogus)", warns: [/^KInputColor: init\(bogus\) refused.*keeps #ff0000$/],
                   run: function () {
@@ -469,6 +591,10 @@ Item {
                       compare(view.kselectRows, 0)
                       compare(view.kselectAll, false)
                   } },
+                { tag: "KListView rows refreshed under the pointer", warns: [],
+                  run: function () { checkHoverAfterRefresh(refreshedListComponent) } },
+                { tag: "KTableView rows refreshed under the pointer", warns: [],
+                  run: function () { checkHoverAfterRefresh(refreshedTableComponent) } },
                 { tag: "KListView updateSelect out of range, array",
                   warns: [/^KListView: updateSelect\(3, true\) refused: model has no row 3 \(3 rows\); nothing is written$/],
                   run: function () {
@@ -510,7 +636,7 @@ Item {
                       compare(popup.visible, false, "no success reported")
                       compare(popup.knotifyInfo, "")
                   } }
-            ]
+            ].concat(numberTextRows())
         }
 
         function test_badInput(data) {

@@ -120,8 +120,10 @@ Item {
                 { tag: "int cleared", type: "int", start: 3, text: "", how: "return", value: 0, shown: "0", changes: 1 },
                 { tag: "int fraction truncated", type: "int", start: 3, text: "2.7", how: "return", value: 2, shown: "2", changes: 1 },
                 { tag: "int fraction of the value held", type: "int", start: 2, text: "2.7", how: "return", value: 2, shown: "2", changes: 0 },
-                { tag: "int no number kept out", type: "int", start: 3, text: "abc", how: "return", value: 3, shown: "3", changes: 0 },
-                { tag: "int beyond 32 bits kept out", type: "int", start: 3, text: "3000000000", how: "focus", value: 3, shown: "3", changes: 0 },
+                { tag: "int no number kept out", type: "int", start: 3, text: "abc", how: "return", value: 3, shown: "abc", changes: 0,
+                  refused: /^KInputInt: "abc" is no 32-bit integer \(locale C\); kvalue keeps 3$/ },
+                { tag: "int beyond 32 bits kept out", type: "int", start: 3, text: "3000000000", how: "focus", value: 3, shown: "3000000000", changes: 0,
+                  refused: /^KInputInt: "3000000000" is no 32-bit integer \(locale C\); kvalue keeps 3$/ },
                 { tag: "int same value retyped", type: "int", start: 3, text: "03", how: "return", value: 3, shown: "03", changes: 0 },
                 { tag: "float typed, Return", type: "float", start: 0, text: "2.345", how: "return", value: 2.345, shown: "2.3", changes: 1 },
                 { tag: "float typed, focus lost", type: "float", start: 0, text: "2.345", how: "focus", value: 2.345, shown: "2.3", changes: 1 },
@@ -130,18 +132,23 @@ Item {
                 { tag: "float same value keeps text", type: "float", start: 2.3, text: "2.30", how: "return", value: 2.3, shown: "2.30", changes: 0 },
                 { tag: "float exponent", type: "float", start: 0, text: "1e3", how: "return", value: 1000, shown: "1000.0", changes: 1 },
                 { tag: "float cleared", type: "float", start: 5, text: "", how: "return", value: 0, shown: "0.0", changes: 1 },
-                { tag: "float no number kept out", type: "float", start: 1.5, text: "1.5x", how: "return", value: 1.5, shown: "1.5", changes: 0 },
+                { tag: "float no number kept out", type: "float", start: 1.5, text: "1.5x", how: "return", value: 1.5, shown: "1.5x", changes: 0,
+                  refused: /^KInputFloat: "1.5x" is no number \(locale C\); kvalue keeps 1.5$/ },
                 { tag: "float retyped shown text", type: "float", start: 2.345, text: "2.3", how: "return", value: 2.3, shown: "2.3", changes: 1 },
             ]
         }
 
+        // Refused text stays in the field to be mended, framed red, with one warning.
         function test_editing(data) {
+            if (data.refused)
+                ignoreWarning(data.refused)
             var input = make(data.type === "int" ? intComponent : floatComponent, { kvalue: data.start })
             typeInto(input, data.text)
             finish(data.how)
             compare(input.kvalue, data.value)
             compare(fieldOf(input).text, data.shown)
             compare(valueSpy.count, data.changes)
+            compare(input.krule_isInputValid, !data.refused)
         }
 
         // Finishing without typing keeps the exact value, not the shown one.

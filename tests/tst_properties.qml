@@ -294,6 +294,11 @@ Item {
             compare(row(panel, "Title").kvalue, "Lamp")
             var on = row(panel, "On")
             verify(on._kmixed)
+            var shot = grabImage(on)
+            var cell = on.kpanelValueLoader
+            // The partial mark's light dash in the middle of the box, which
+            // an unchecked box leaves dark.
+            verify(shot.pixel(cell.x + on.kvalueMargin + 8, on.height / 2).r > 0.5)
 
             typeInto(count, "5")
             compare(a.count, 5)

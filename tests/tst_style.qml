@@ -49,6 +49,7 @@ Item {
     Component { id: frame; Frame { width: 100; height: 60 } }
     Component { id: groupBox; GroupBox { title: "MW"; width: 100; height: 80 } }
     Component { id: page; Page { width: 100; height: 60 } }
+    Component { id: toolTip; ToolTip { text: "MW"; visible: true } }
 
     TestCase {
         name: "StyleColours"
@@ -101,6 +102,8 @@ Item {
         }
         function put(state) {
             var c = control
+            // A popup is drawn by its items; the pointer and the frame wait go to its face.
+            var face = c.opened !== undefined ? c.background : c
             if (state === "disabled")
                 c.enabled = false
             else if (state === "checked")
@@ -110,13 +113,13 @@ Item {
             else if (state === "focused")
                 c.forceActiveFocus(Qt.TabFocusReason)
             if (state === "hovered" || state === "pressed")
-                mouseMove(c, c.width / 2, c.height / 2)
+                mouseMove(face, face.width / 2, face.height / 2)
             if (state === "pressed")
-                mousePress(c, c.width / 2, c.height / 2)
+                mousePress(face, face.width / 2, face.height / 2)
             // A switch's knob slides to its place.
             if (state === "checked" && c.visualPosition !== undefined)
                 wait(400)
-            waitForRendering(c)
+            waitForRendering(face)
         }
 
         // `at` is a point inside the part sampled: "face" the control,
@@ -180,7 +183,12 @@ Item {
                 { tag: "Pane", make: pane, state: "", part: "face", at: [4, 4], want: t.background_color },
                 { tag: "Frame border", make: frame, state: "", part: "face", at: [0, 10], want: t.border_color },
                 { tag: "GroupBox border", make: groupBox, state: "", part: "background", at: [0, 10], want: t.border_color },
-                { tag: "Page", make: page, state: "", part: "face", at: [4, 4], want: t.background_color }
+                { tag: "Page", make: page, state: "", part: "face", at: [4, 4], want: t.background_color },
+                { tag: "ToolTip", make: toolTip, state: "", part: "background", at: [3, 3], want: t.color_black },
+                { tag: "ToolTip frame", make: toolTip, state: "", part: "background", at: [0, 6], want: t.border_color_darker },
+                { tag: "CheckDelegate checked", make: checkDelegate, state: "checked", part: "indicator", at: [14, 14], want: t.color_primary },
+                { tag: "CheckDelegate box", make: checkDelegate, state: "", part: "indicator", at: [3, 3], want: t.color_white },
+                { tag: "RadioDelegate checked", make: radioDelegate, state: "checked", part: "indicator", at: [14, 14], want: t.color_primary }
             ]
         }
         function test_colours(data) {
@@ -199,6 +207,22 @@ Item {
                 mouseRelease(control, control.width / 2, control.height / 2)
         }
 
+        // Under LayoutMirroring the indicator moves to the other side.
+        function test_mirroring_data() {
+            return [
+                { tag: "CheckBox", make: checkBox }, { tag: "RadioButton", make: radioButton },
+                { tag: "Switch", make: switchControl }, { tag: "CheckDelegate", make: checkDelegate },
+                { tag: "RadioDelegate", make: radioDelegate }, { tag: "SwitchDelegate", make: switchDelegate },
+                { tag: "ComboBox", make: comboBox }
+            ]
+        }
+        function test_mirroring(data) {
+            control = data.make.createObject(stage, { x: 20, y: 20, width: 200 })
+            var left = control.indicator.x + control.indicator.width / 2 < control.width / 2
+            control.LayoutMirroring.enabled = true
+            compare(control.indicator.x + control.indicator.width / 2 < control.width / 2, !left)
+        }
+
         // Text reads at 4.5:1 against what it is drawn on, in every state but disabled.
         function test_contrast_data() {
             var rows = []
@@ -208,7 +232,7 @@ Item {
                          ["TextField", textField], ["TextArea", textArea], ["Label", label], ["ComboBox", comboBox],
                          ["SpinBox", spinBox], ["ItemDelegate", itemDelegate], ["CheckDelegate", checkDelegate],
                          ["RadioDelegate", radioDelegate], ["SwitchDelegate", switchDelegate], ["TabButton", tabButton],
-                         ["MenuBarItem", menuBarItem], ["MenuItem", menuItem]]
+                         ["MenuBarItem", menuBarItem], ["MenuItem", menuItem], ["ToolTip", toolTip]]
             var states = ["", "hovered", "pressed", "checked", "highlighted", "focused"]
             for (var i = 0; i < makes.length; ++i)
                 for (var j = 0; j < states.length; ++j)
@@ -220,7 +244,8 @@ Item {
             var writable = control.hasOwnProperty(data.state) && control.checkable !== false
             if (data.state === "highlighted")
                 writable = ["ComboBox"].indexOf(data.tag.split(" ")[0]) < 0 && control.highlighted !== undefined
-            if ((data.state === "checked" || data.state === "highlighted") && !writable)
+            if ((data.state === "checked" || data.state === "highlighted") && !writable
+                    || control.opened !== undefined && data.state !== "")
                 skip("no such state")
             put(data.state)
             var img = grabImage(stage)
@@ -285,7 +310,7 @@ Item {
                 DialogButtonBox { standardButtons: DialogButtonBox.Ok }
             }
             Popup { visible: true } Dialog { visible: true; title: "D" } Drawer {}
-            ToolTip { visible: true; text: "T" }
+            ToolTip { visible: true; text: "MW"; x: 300; y: 300 }
         }
     }
 
@@ -316,6 +341,14 @@ Item {
             verify(Math.abs(top.y - under.y) <= win.fileMenu.topPadding + 2, "menu top " + top.y + ", item bottom " + under.y)
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return !win.fileMenu.visible })
+        }
+
+        // Plain items that read the window's palette get the theme's colours.
+        function test_windowPalette() {
+            compare(win.palette.window, KTheme.background_color)
+            compare(win.palette.windowText, KTheme.text_color)
+            compare(win.palette.base, Qt.lighter(KTheme.input_colors4[0], 1.0))
+            compare(win.palette.highlight, KTheme.form_colors4[3])
         }
 
         function test_spinBoxStepsByKeys() {

@@ -302,6 +302,9 @@ Item {
 
     Drawer {
         id: drawer
+        // Opened by its button only: an edge to drag would take the pointer
+        // from the sidebar beside it.
+        dragMargin: 0
         width: 240
         height: page.Window.height
         Label { text: "Drawer"; x: 16; y: 16 }
