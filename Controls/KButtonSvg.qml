@@ -50,12 +50,14 @@ Button {
     // State index: 3 disabled, 2 pressed, 1 hovered, 0 normal. A set without
     // border colours leaves the border as it is. Runs on the triggers below
     // only, so a new _kfgbgbo shows at the next change or an explicit call.
+    // The set and the state are read once, into locals.
     function _ksetState() {
-        _kstate = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
-        _kcolor = _kfgbgbo.fg[_kstate]
-        _kbgcolor = _kfgbgbo.bg[_kstate]
-        if (_kfgbgbo.bo.length > 0)
-            _kbocolor = _kfgbgbo.bo[_kstate]
+        var set = _kfgbgbo, state = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+        _kstate = state
+        _kcolor = set.fg[state]
+        _kbgcolor = set.bg[state]
+        if (set.bo.length > 0)
+            _kbocolor = set.bo[state]
     }
     // An icon-only button is read by its tip; the attached Accessible
     // object is made only for such a button once a screen reader is on,
@@ -84,13 +86,14 @@ Button {
             })
     }
 
-    background: Rectangle {
+    // One image per size and colours, shared by every button showing it.
+    background: Face {
         id: face
         implicitWidth: control.width
         implicitHeight: control.height
         color: control._kbgcolor
-        border.width: control.kborderWidth
-        border.color: control._kbocolor
+        borderWidth: control.kborderWidth
+        borderColor: control._kbocolor
         radius: 2
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Controls 2.12
 import Korel.impl
 
 // Text-only button. Not a Button, so it cannot inherit KButtonSvg; it keeps
-// that document's state function instead, checking the set first.
-Rectangle {
+// that document's state function instead, checking the set first. Its
+// face is a Face: one image per size and colours, shared.
+Face {
     id: control
 
     property alias text: label.text
@@ -51,18 +52,19 @@ Rectangle {
     // border colours leaves the border as it is. Runs on the triggers below
     // only, so a new _kfgbgbo shows at the next change or an explicit call.
     function _ksetState() {
-        _kstate = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+        var state = !enabled ? 3 : pressed ? 2 : hovered ? 1 : 0
+        _kstate = state
         // A set without this state's colours keeps the colours shown.
         var set = _kfgbgbo
-        if (!set || set.fg[_kstate] === undefined || set.bg[_kstate] === undefined
-                || set.bo.length > 0 && set.bo[_kstate] === undefined) {
-            console.warn("KButtonText: _kfgbgbo " + (set ? "has no colours for state " + _kstate : "is null") + "; the colours stay as they are")
+        if (!set || set.fg[state] === undefined || set.bg[state] === undefined
+                || set.bo.length > 0 && set.bo[state] === undefined) {
+            console.warn("KButtonText: _kfgbgbo " + (set ? "has no colours for state " + state : "is null") + "; the colours stay as they are")
             return
         }
-        _kcolor = _kfgbgbo.fg[_kstate]
-        _kbgcolor = _kfgbgbo.bg[_kstate]
-        if (_kfgbgbo.bo.length > 0)
-            _kbocolor = _kfgbgbo.bo[_kstate]
+        _kcolor = set.fg[state]
+        _kbgcolor = set.bg[state]
+        if (set.bo.length > 0)
+            _kbocolor = set.bo[state]
     }
     onHoveredChanged: _ksetState()
     onPressedChanged: _ksetState()

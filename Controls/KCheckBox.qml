@@ -17,7 +17,7 @@ CheckBox {
             })
     }
 
-    indicator: Rectangle {
+    indicator: Face {
         implicitWidth: 20
         implicitHeight: 20
         // Mirrored, the box stands at the right, before right-to-left text.
@@ -27,7 +27,7 @@ CheckBox {
         color: "#ffffff"
 
         // Only the checked state is drawn; a partial check shows as unchecked.
-        Rectangle {
+        Face {
             x: 4
             y: 4
             width: 12

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Boolean property input: a check box on a filled cell, written back on
 // every toggle.
@@ -47,15 +48,15 @@ KInputBase {
             onCheckedChanged: root.kvalue = checked
 
             // Same look in every state; read-only only refuses clicks.
-            indicator: Rectangle {
+            indicator: Face {
                 x: 0
                 y: root.height / 2 - height / 2
                 implicitWidth: 16
                 implicitHeight: 16
                 radius: 2
                 // The border doubles as the keyboard focus frame.
-                border.width: check.visualFocus ? 2 : check.checked ? 0 : 1
-                border.color: check.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
+                borderWidth: check.visualFocus ? 2 : check.checked ? 0 : 1
+                borderColor: check.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
                 color: check.checked ? "#4087F0" : "#00000000"
 
                 // Centred without anchors, one object less a row; both

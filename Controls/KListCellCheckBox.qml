@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 Item {
     id: control
@@ -15,7 +16,7 @@ Item {
         // Centred on whole pixels, as anchors would centre it.
         x: Math.ceil(control.width / 2) - Math.ceil(width / 2)
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
-        indicator: Rectangle {
+        indicator: Face {
             x: box.leftPadding
             y: (box.height - height) / 2
             implicitWidth: 20
@@ -24,7 +25,7 @@ Item {
             // Tinted while focused from the keyboard: no border pen to make.
             color: box.visualFocus ? KTheme.color_primary_light_3 : "white"
 
-            Rectangle {
+            Face {
                 x: 4
                 y: 4
                 width: 12

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQml.Models 2.12
 import Korel.impl
 
 Rectangle {
@@ -23,16 +24,21 @@ Rectangle {
         }
     }
 
+    // The row's index: the context value index, or the delegate's own
+    // required property of that name; a delegate with required properties
+    // that declares no index gets no context values at all, and then the
+    // list's delegate model tells (its attached object is made only then).
+    // The context value is one qmllint cannot see.
+    readonly property int _kindex: typeof index === "number" ? index : DelegateModel.itemsIndex // qmllint disable unqualified
+
     // The pointer's rules for a row. One hover-enabled MouseArea of the view,
     // behind all rows, calls them for the row under the pointer: a MouseArea
     // on every row would cost an item and three objects per row.
-    // index is the context property the list gives its delegate, which qmllint
-    // cannot see.
     function _kentered() {
-        kview.khoverRow = index // qmllint disable unqualified
+        kview.khoverRow = _kindex
     }
     function _kclicked() {
-        kview.kcurrentRow = index // qmllint disable unqualified
+        kview.kcurrentRow = _kindex
     }
 
     // What a screen reader says for the row: its cells' texts.
@@ -54,13 +60,13 @@ Rectangle {
             return
         Accessibility.helpers.expose(control, Accessible.ListItem, control._krowText)
         Accessible.selectable = true
-        Accessible.selected = Qt.binding(function() { return !!control.kview && control.kview.kcurrentRow === index }) // qmllint disable unqualified
+        Accessible.selected = Qt.binding(function() { return !!control.kview && control.kview.kcurrentRow === _kindex })
     }
 
     width: kview ? kview.width : 0
     height: kview ? kview._krowHeight : 0
     // The current row wins over hovering; position 1 belongs to the table.
-    color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === index ? 3 : kview.khoverRow === index ? 2 : 0] // qmllint disable unqualified
+    color: KTheme.form_colors4[!kview ? 0 : kview.kcurrentRow === _kindex ? 3 : kview.khoverRow === _kindex ? 2 : 0]
     // The row holds the template itself, in front of its bottom line.
     onKrowChanged: {
         if (krow)

@@ -42,6 +42,23 @@ void settle(QQuickWindow *window, int ms)
     }
 }
 
+// The window's picture once two grabs a moment apart agree: on a slow
+// machine (sanitizers, two loaded cores) a style's transitions may still be
+// running after the fixed settling time. Gives up after a few seconds, for
+// a page that animates for ever.
+QImage steadyGrab(QQuickWindow *window)
+{
+    QImage image = window->grabWindow();
+    for (int tries = 0; tries < 40; ++tries) {
+        settle(window, 100);
+        QImage again = window->grabWindow();
+        if (again == image)
+            break;
+        image = std::move(again);
+    }
+    return image;
+}
+
 // The index of the page whose short name or sidebar title is `name`
 // (case-insensitive); -1 when none is.
 int pageIndex(const QVariantList &pages, const QString &name)
@@ -87,7 +104,7 @@ int screenshots(QQuickWindow *window, const char *listName, const QString &dir, 
             }
             settle(window, 400);
         }
-        const QImage image = window->grabWindow();
+        const QImage image = steadyGrab(window);
         const QString file = QDir(dir).filePath(name + ".png");
         if (image.isNull() || !image.save(file)) {
             qCritical("could not write %s", qPrintable(file));

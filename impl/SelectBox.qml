@@ -24,15 +24,16 @@ CheckBox {
         if (checked && !_kmark)
             _kmark = Parts.component("CheckMark").createObject(box, { control: box })
     }
-    indicator: Rectangle {
+    // One image per size and colours, shared by every box showing it.
+    indicator: Face {
         x: box.leftPadding
         y: box.topPadding + (box.availableHeight - height) / 2
         implicitWidth: 16
         implicitHeight: 16
         radius: 2
         // The border doubles as the keyboard focus frame.
-        border.width: box.visualFocus ? 2 : box.checked ? 0 : 1
-        border.color: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
+        borderWidth: box.visualFocus ? 2 : box.checked ? 0 : 1
+        borderColor: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
         color: box.checked ? (box.ktable ? "#4087F0" : KTheme.color_primary) : KTheme.color_transparent
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import Korel.impl
 
 // Stands in for a MouseArea on every row of a list view or cell of a table
 // view: it covers the visible part of the toolkit view's content, behind
@@ -23,7 +24,8 @@ MouseArea {
     function rowAt(mx, my) {
         var item = kflickable.contentItem.childAt(x + mx, y + my)
         // Any item that carries the row rules is a row: qmllint knows only Item.
-        return item && item.kview === kview && item._kentered ? item : null // qmllint disable missing-property
+        // A released row may linger there a moment while it is deleted.
+        return item && item.kview === kview && item._kentered && Parts.alive(item) ? item : null // qmllint disable missing-property
     }
     function hover(row) {
         // A row that went away leaves hoverRow null, its index still held.

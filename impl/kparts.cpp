@@ -1,6 +1,7 @@
 #include "kparts.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -43,4 +44,10 @@ QJSValue KParts::views()
             qWarning().noquote() << "Korel.impl: the views' rules did not load:" << m_views.toString();
     }
     return m_views;
+}
+
+bool KParts::alive(QObject *object)
+{
+    const QQmlContext *context = object ? qmlContext(object) : nullptr;
+    return context && context->isValid();
 }

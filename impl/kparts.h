@@ -26,6 +26,10 @@ public:
     // The component of this module's document <name>.qml; null, with a
     // warning naming the errors, when there is no such document.
     Q_INVOKABLE QQmlComponent *component(const QString &name);
+    // Whether a QML function of the object may still be called: a view's
+    // released delegate stays among the content's children until it is
+    // deleted, its context already cleared.
+    Q_INVOKABLE static bool alive(QObject *object);
     QJSValue views();
 
 private:

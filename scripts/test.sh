@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage() { echo "usage: scripts/test.sh [--qt 6.8] [--sanitize] [ctest args]" >&2; exit 2; }
 
-qt=system sanitize=
+qt=system sanitize= skip=
 while [ $# -gt 0 ]; do
     case $1 in
         --qt) [ "${2:-}" = "6.8" ] || usage; qt=6.8; shift 2 ;;
@@ -47,6 +47,11 @@ else
     export KOREL_GROWTH_DIVISOR=10
     # Time limits in the tests stretched to match.
     export KOREL_TIME_FACTOR=5
+    # Each Qt Quick test runs once, under Basic: the other styles change Qt's
+    # documents, which are not instrumented, and run in the plain suites; the
+    # static example builds the whole module a second time for code the
+    # other tests already run. Both would take most of CI's time on two cores.
+    skip='^qml_.*_(Fusion|Korel\.Style)$|^example_static$'
 fi
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "$(nproc)" ${skip:+-E "$skip"} "$@"

@@ -26,7 +26,7 @@ Item {
         // slots `kpanelValueLoader` and `kcontentLoader`, and `ksection`.
         function aliasRows() {
             var button = [
-                { p: "kborderWidth", a: 3, b: 5, shown: "background.border.width" },
+                { p: "kborderWidth", a: 3, b: 5, shown: "background.borderWidth" },
                 { p: "kborderRadius", a: 4, b: 6, shown: "background.radius" },
                 { p: "iconWidth", a: 12, b: 14, shown: "icon.width" },
                 { p: "iconHeight", a: 16, b: 18, shown: "icon.height" }

@@ -23,21 +23,22 @@ struct Budget
 };
 
 // Our side's objects and items per instance after the first frame; the same
-// on Qt 6.4 and 6.8.
+// on Qt 6.4 and 6.8. A fraction is an object shared by the instances: the
+// faces' images, one texture per window, size and colours.
 const Budget kBudgets[] = {
-    {"KButton", 7, 4},
-    {"KButtonSvg", 10, 4},
+    {"KButton", 6.01, 4},
+    {"KButtonSvg", 9, 4},
     {"KTextBox", 5, 3},
-    {"KCheckBox", 4, 4},
+    {"KCheckBox", 4.01, 4},
     {"KSwitch", 7, 4},
     {"KSlider", 4, 4},
     {"KComboBox", 13, 5},
     {"KInputFloat", 10, 7},
     {"KInputString", 10, 7},
-    {"KInputBool", 13.01, 9},
-    {"KListView", 337, 236},
-    {"KTableView", 406, 242},
-    {"KPropertyPanel", 211, 95},
+    {"KInputBool", 12.02, 9},
+    {"KListView", 318.2, 236},
+    {"KTableView", 395.2, 242},
+    {"KPropertyPanel", 207.01, 95},
 };
 
 } // namespace

@@ -200,6 +200,10 @@ void TestReference::initTestCase()
 void TestReference::collect(QObject *object, const QStringList &korelTypes, const QString &own)
 {
     for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
+        // A C++ level of the internal module (the faces, on Rectangle) is
+        // how a type is made, not a base of its own.
+        if (QQmlMetaType::qmlType(mo).module() == QLatin1String("Korel.impl"))
+            continue;
         const QString type = levelType(mo);
         if (!korelTypes.contains(type)) {
             // QQuickRectangle is Rectangle, QObject is QtObject; a style's
