@@ -12,7 +12,7 @@ CheckBox {
     id: box
 
     // In a table: the table's own blue when checked, and the flag goes into
-    // the item model (see Views.js).
+    // the item model (see views.mjs).
     property bool ktable: false
     // No Tab stop of its own: the view is one, whose Space and Ctrl+A
     // toggle the current row's box and select-all, and which rings the
