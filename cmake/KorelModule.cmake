@@ -42,9 +42,8 @@ endfunction()
 # same way in both builds: the static plugin itself, or, as a loadable module
 # cannot be linked, the interface target <interface target> (exported as
 # <name>, the plugin as <name>Plugin), while the engine loads the plugin by
-# itself.
-# Both carry <libraries> to the application; the interface target carries
-# Qt Quick too, which the static plugin brings as its own dependency.
+# itself. Both carry <libraries> to the application; the interface target
+# Qt Qml and Qt Quick too, which the static plugin links in as its own.
 function(korel_add_link_target target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;LOADABLE" "LIBRARIES")
     if(KOREL_STATIC)
