@@ -32,6 +32,7 @@ KInputBase {
     _kaccessibleEditor: field
 
     Component.onCompleted: {
+        field.parent = kpanelValueLoader
         model2view()
         _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, field.ktextOf))
     }

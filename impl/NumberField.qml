@@ -20,9 +20,6 @@ TextField {
     // until the text changes.
     property bool refused: false
 
-    // In the value cell from the start: moved there on the input's
-    // completion, it would lay itself out twice.
-    parent: kinput.kpanelValueLoader
     // The number as the field writes it: in decimal, or with the input's
     // kformat digits after the point.
     function ktextOf(v) {
@@ -32,8 +29,12 @@ TextField {
     // Shows the input's value. The text may be rounded (1.0 for 1.04), or
     // show this value already, set before the rule's settings were: the rule
     // judges the value held, here too, so a value outside the range never
-    // shows as valid.
+    // shows as valid. Not before the input's completion has moved the field
+    // into the value cell, which then shows the value: text set at the
+    // row's width would be laid out again at the cell's.
     function kshow() {
+        if (parent !== kinput.kpanelValueLoader)
+            return
         text = ktextOf(kinput.kvalue)
         edited = false
         kinput._kjudgeRange(kinput.krule_rangeType, kinput.kvalue, kinput.krule_rangeMin, kinput.krule_rangeMax)
