@@ -39,8 +39,8 @@ Row {
                    && control._krow >= 0 && Boolean((control.kview.model.get(control._krow) || {}).edit_select)
         // Read by the row number it stands beside, once a screen reader is on.
         property bool _kreader: Accessibility.active
-        on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return control._krow !== undefined ? String(control._krow + 1) : "" })
-        onToggled: Views.writeFlag(box, control.kview, control._krow !== undefined ? control._krow : null)
+        on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(box, Accessible.NoRole, function() { return control._krow !== undefined ? String(control._krow + 1) : "" })
+        onToggled: Parts.views.writeFlag(box, control.kview, control._krow !== undefined ? control._krow : null)
     }
 
     KText {

@@ -37,7 +37,7 @@ Rectangle {
 
     // The column width rule, shared with the table view.
     function getColumnWidth(col) {
-        return Views.columnWidth(kcolumnWidthArray, col, width, "KListView")
+        return Parts.views.columnWidth(kcolumnWidthArray, col, width, "KListView")
     }
 
     function kselectUpdate() {

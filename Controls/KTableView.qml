@@ -23,7 +23,7 @@ Rectangle {
 
     // The column width rule, shared with the list view.
     function getColumnWidth(col) {
-        return Views.columnWidth(kcolumnWidthArray, col, width, "KTableView")
+        return Parts.views.columnWidth(kcolumnWidthArray, col, width, "KTableView")
     }
 
     // The item model, or null where there is none or it was destroyed (its

@@ -12,7 +12,7 @@ CheckBox {
     id: box
 
     // In a table: the table's own blue when checked, and the flag goes into
-    // the item model (see Views.js).
+    // the item model (see views.mjs).
     property bool ktable: false
 
     // Centred on whole pixels, as anchors would centre it.
