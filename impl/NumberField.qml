@@ -1,5 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import "qrc:/Controls"
+import Korel.impl
 
 // The text field of KInputInt and KInputFloat, moved into the input's value
 // cell on completion: the rule judges its text on every change, and the
@@ -20,78 +22,19 @@ TextField {
     // until the text changes.
     property bool refused: false
 
-    // The number as the field writes it: in decimal, or with the input's
-    // kformat digits after the point.
-    function ktextOf(v) {
-        return kinteger ? String(v) : kinput._kfixed(v, kinput.kformat)
-    }
-
-    // Shows the input's value. The text may be rounded (1.0 for 1.04), or
-    // show this value already, set before the rule's settings were: the rule
-    // judges the value held, here too, so a value outside the range never
-    // shows as valid. Not before the input's completion has moved the field
-    // into the value cell, which then shows the value: text set at the
-    // row's width would be laid out again at the cell's.
-    function kshow() {
-        if (parent !== kinput.kpanelValueLoader)
-            return
-        text = ktextOf(kinput.kvalue)
-        edited = false
-        kinput._kjudgeRange(kinput.krule_rangeType, kinput.kvalue, kinput.krule_rangeMin, kinput.krule_rangeMax)
-    }
-
-    // The locale the text is read in: the validator's, where the
-    // application gave one with a locale, else the application's.
-    function klocale() {
-        return validator && typeof validator.locale === "string" && validator.locale !== ""
-            ? Qt.locale(validator.locale) : Qt.locale()
-    }
-
-    // Text the value cannot take: it stays in the field, framed red, with
-    // one word, and the value stays as it was.
-    function krefuse(locale) {
-        refused = true
-        kinput.krule_isInputValid = false
-        console.warn(String(kinput).replace(/[_(].*/, "") + ": \"" + text + "\" is no "
-                     + (kinteger ? "32-bit integer" : "number") + " (locale " + locale.name + "); kvalue keeps " + kinput.kvalue)
-    }
-
     width: parent.width
     height: parent.height
     readOnly: kinput.kreadonly
     verticalAlignment: TextInput.AlignVCenter
     leftPadding: kinput.kvalueMargin
-    color: kinput._ktextColor(field)
+    color: enabled ? KTheme.text_color : KTheme.text_color_disabled
+    // Index 2 stands for focus here, not pressing.
     background: Rectangle {
-        color: field.kinput._kfieldColor(field)
+        color: KTheme.input_colors4[!field.enabled ? 3 : field.focus ? 2 : field.hovered ? 1 : 0]
     }
 
-    onTextChanged: {
-        if (refused) {
-            refused = false
-            kinput.krule_isInputValid = true
-        }
-        kinput._kjudgeRange(kinput.krule_rangeType, kinput._knumber(text, false, klocale()),
-                            kinput.krule_rangeMin, kinput.krule_rangeMax)
-    }
+    // What it shows, judges and stores: the input rows' shared rules.
+    onTextChanged: Parts.inputs.judgeText(field)
     onTextEdited: edited = true
-    onEditingFinished: {
-        // Return or focus loss without typing leaves the value alone (and
-        // keeps a fraction exact that the text shows rounded).
-        if (!edited)
-            return
-        edited = false
-        // Read as the field shows numbers, else as the locale writes them;
-        // text that is neither stays to be mended, and the value stays too.
-        var locale = klocale()
-        var v = kinput._knumber(text, kinteger, locale)
-        if (isNaN(v)) {
-            krefuse(locale)
-            return
-        }
-        kinput.kvalue = v
-        // A fraction an integer value truncated gives way to the value held.
-        if (kinput.kvalue !== v)
-            kinput.model2view()
-    }
+    onEditingFinished: Parts.inputs.store(field)
 }

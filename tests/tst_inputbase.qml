@@ -325,7 +325,7 @@ Item {
         function test_completionOrder_data() {
             function text(e) { return e.text }
             return [
-                // A numeric field's text is set once, in the cell: model2view
+                // A text field's text is set once, in the cell: model2view
                 // runs after the move, and the rule has judged the value when
                 // the tip is composed. Editors refreshed on every change of
                 // kvalue show a declared value before the move.
@@ -334,7 +334,7 @@ Item {
                 { tag: "KInputFloat", props: "kvalue: 2.5; kformat: 2; krule_rangeType: 1; krule_rangeMin: 0",
                   shown: text, steps: ["move ", "tip true"], value: "2.50", tip: " ValueRange [0.00, +\u221E)" },
                 { tag: "KInputString", props: "kvalue: \"Text\"; krule_notNull: true",
-                  shown: text, steps: ["move Text", "tip true"], value: "Text", tip: " ValueNotNull " },
+                  shown: text, steps: ["move ", "tip true"], value: "Text", tip: " ValueNotNull " },
                 { tag: "KInputFloatSlider", props: "kmax: 10; kvalue: 3",
                   shown: function(e) { return e.children[0].value }, steps: ["move 3"], value: 3, tip: "" },
                 { tag: "KInputBool", props: "kvalue: true",
