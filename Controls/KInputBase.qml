@@ -31,18 +31,16 @@ Item {
     // editor at the left. Read off the name text, which mirrors its
     // alignment, so no attached object is made per row.
     readonly property bool _kmirrored: nameText.effectiveHorizontalAlignment === Text.AlignRight
-    // What a screen reader says after the editor's name (kname): the tip,
-    // led by the failure word while the entry breaks the rule.
-    readonly property string _kaccessibleDescription: krule_isInputValid ? ktip : qsTrId("Fail") + " " + ktip
 
     // The editor a derived input shows, which screen readers read by the
-    // row's name and tip. Its Accessible object is made once a reader is on.
+    // row's name and then its tip, led by the failure word while the entry
+    // breaks the rule. Its Accessible object is made once a reader is on.
     property Item _kaccessibleEditor: null
     readonly property Item _kexposedEditor: Accessibility.active ? _kaccessibleEditor : null
     on_KexposedEditorChanged: {
         if (_kexposedEditor)
             Accessibility.helpers.describe(_kexposedEditor, function() { return root.kname },
-                                           function() { return root._kaccessibleDescription })
+                                           function() { return root.krule_isInputValid ? root.ktip : qsTrId("Fail") + " " + root.ktip })
     }
 
     // Made when first wanted, from the module's shared parts, since most rows

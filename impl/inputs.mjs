@@ -15,14 +15,15 @@ export function fixed(v, digits) {
 
 // The number a numeric field's text stands for: read as the field shows
 // numbers (the script's number rule: "1.5", "1e3", empty for 0), else as
-// `locale` writes them ("1,5" and "1.234,5" under de_DE). NaN where it is
-// neither (or, for an integer input, lies outside the 32-bit range the
-// property holds): such text must not replace the value.
-export function number(text, integer, locale) {
+// the locale of `field` (where given) writes them ("1,5" and "1.234,5"
+// under de_DE), looked up only then. NaN where it is neither (or, for an
+// integer input, lies outside the 32-bit range the property holds): such
+// text must not replace the value.
+export function number(text, integer, field) {
     var v = Number(text)
-    if (isNaN(v) && locale) {
+    if (isNaN(v) && field) {
         try {
-            v = Number.fromLocaleString(locale, String(text).trim())
+            v = Number.fromLocaleString(localeOf(field), String(text).trim())
         } catch (e) {
             v = NaN
         }
@@ -104,7 +105,7 @@ export function judgeText(field) {
         field.refused = false
         input.krule_isInputValid = true
     }
-    judgeRange(input, number(field.text, false, localeOf(field)))
+    judgeRange(input, number(field.text, false, field))
 }
 
 // Editing finished: the number typed becomes the value. Return or focus
@@ -117,9 +118,9 @@ export function store(field) {
         return
     field.edited = false
     var input = field.kinput
-    var locale = localeOf(field)
-    var v = number(field.text, field.kinteger, locale)
+    var v = number(field.text, field.kinteger, field)
     if (isNaN(v)) {
+        var locale = localeOf(field)
         field.refused = true
         input.krule_isInputValid = false
         console.warn(String(input).replace(/[_(].*/, "") + ": \"" + field.text + "\" is no "
