@@ -306,24 +306,24 @@ Item {
 
         // An input of the module, declared with `props`, that logs its
         // completion: "move" when its editor arrives in the value cell (with
-        // what the editor shows then, read by `shown`), "tip" when the rule's
-        // sentence is appended (with the validity judged by then).
+        // what the editor shows then, `shown` read off the editor `e`), "tip"
+        // when the rule's sentence is appended (with the validity judged by
+        // then).
         function makeLogged(type, props, shown) {
-            var component = Qt.createQmlObject(
-                'import QtQuick 2.12; import Korel 1.0; Component { ' + type + ' { id: probe; ' + props + '\n'
-                + '    property var steps: []; property var shown; property var editorAtMove\n'
+            var input = createTemporaryQmlObject(
+                'import QtQuick 2.12; import Korel 1.0; ' + type + ' { id: probe; ' + props + '\n'
+                + '    property var steps: []; property var editorAtMove\n'
+                + '    function shown(e) { return ' + shown + ' }\n'
                 + '    onKtipChanged: steps.push("tip " + krule_isInputValid)\n'
                 + '    Connections { target: probe.kpanelValueLoader; function onChildrenChanged() {\n'
                 + '        probe.editorAtMove = probe.kpanelValueLoader.children[0]\n'
-                + '        probe.steps.push("move " + probe.shown(probe.editorAtMove)) } } } }', frame, "contract")
-            var input = createTemporaryObject(component, frame, { shown: shown })
-            component.destroy()
+                + '        probe.steps.push("move " + probe.shown(probe.editorAtMove)) } } }', frame, "contract")
             verify(input)
             return input
         }
 
         function test_completionOrder_data() {
-            function text(e) { return e.text }
+            var text = "e.text"
             return [
                 // A text field's text is set once, in the cell: model2view
                 // runs after the move, and the rule has judged the value when
@@ -336,13 +336,13 @@ Item {
                 { tag: "KInputString", props: "kvalue: \"Text\"; krule_notNull: true",
                   shown: text, steps: ["move ", "tip true"], value: "Text", tip: " ValueNotNull " },
                 { tag: "KInputFloatSlider", props: "kmax: 10; kvalue: 3",
-                  shown: function(e) { return e.children[0].value }, steps: ["move 3"], value: 3, tip: "" },
+                  shown: "e.children[0].value", steps: ["move 3"], value: 3, tip: "" },
                 { tag: "KInputBool", props: "kvalue: true",
-                  shown: function(e) { return e.children[0].checked }, steps: ["move true"], value: true, tip: "" },
+                  shown: "e.children[0].checked", steps: ["move true"], value: true, tip: "" },
                 { tag: "KInputEnum", props: "koptions: [\"a\", \"b\", \"c\"]; ktextRole: \"\"; kvalue: 2",
-                  shown: function(e) { return e.currentIndex }, value: 2, tip: "" },
+                  shown: "e.currentIndex", value: 2, tip: "" },
                 { tag: "KInputColor", props: "kvalue: \"#336699\"",
-                  shown: function(e) { return String(e.kcolor) }, steps: ["move #336699"], value: "#336699", tip: "" }
+                  shown: "String(e.kcolor)", steps: ["move #336699"], value: "#336699", tip: "" }
             ]
         }
 
@@ -359,7 +359,7 @@ Item {
                 compare(input.steps, data.steps)
             else
                 compare(input.steps[0].indexOf("move"), 0)
-            compare(data.shown(editor), data.value)
+            compare(input.shown(editor), data.value)
             compare(input.ktip, data.tip)
         }
     }
