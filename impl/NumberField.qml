@@ -21,6 +21,29 @@ TextField {
     // The text was refused when editing finished: the red frame shows it
     // until the text changes.
     property bool refused: false
+    // The text as typed or shown. A validator rewrites text it does not take
+    // when the field loses focus (a de_DE DoubleValidator makes "1.5"
+    // "1,5E+01", and the shown "2.0" "2E+01"): that text is not the user's.
+    property string ktyped
+    property bool kfixedUp: false
+    property bool khearsReturn: false
+
+    // Return on text the validator does not take is finished here: the
+    // field would first rewrite it by the validator and read another number.
+    // Heard only with a validator: most fields have none, and the key
+    // handlers would cost every field two objects.
+    function khearReturn() {
+        if (!validator || khearsReturn)
+            return
+        khearsReturn = true
+        var finish = function(event) {
+            event.accepted = !field.acceptableInput
+            if (event.accepted)
+                Parts.inputs.store(field)
+        }
+        Keys.returnPressed.connect(finish)
+        Keys.enterPressed.connect(finish)
+    }
 
     width: parent.width
     height: parent.height
@@ -34,7 +57,32 @@ TextField {
     }
 
     // What it shows, judges and stores: the input rows' shared rules.
-    onTextChanged: Parts.inputs.judgeText(field)
-    onTextEdited: edited = true
-    onEditingFinished: Parts.inputs.store(field)
+    onTextChanged: {
+        if (!kfixedUp)
+            ktyped = text
+        Parts.inputs.judgeText(field)
+    }
+    // The user types only into the focused field: an edit without focus is
+    // the validator's rewrite on focus loss, taken back when editing finishes.
+    onTextEdited: {
+        kfixedUp = !activeFocus
+        if (!kfixedUp)
+            edited = true
+    }
+    onEditingFinished: {
+        if (kfixedUp) {
+            kfixedUp = false
+            text = ktyped
+        }
+        Parts.inputs.store(field)
+    }
+    // Focus left text the validator neither takes nor rewrites: the field
+    // finishes no editing then, and the text is judged here.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            khearReturn()
+        else
+            Parts.inputs.store(field)
+    }
+    onValidatorChanged: khearReturn()
 }

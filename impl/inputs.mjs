@@ -108,11 +108,11 @@ export function judgeText(field) {
     judgeRange(input, number(field.text, false, field))
 }
 
-// Editing finished: the number typed becomes the value. Return or focus
-// loss without typing leaves the value alone (and keeps a fraction exact
-// that the text shows rounded). Text that is neither the field's nor the
-// locale's number stays to be mended, framed red, with one word, and the
-// value stays as it was.
+// Editing finished: the number typed becomes the value. Nothing typed
+// leaves the value alone (and keeps a fraction exact that the text shows
+// rounded). Read as the field shows numbers, else as the locale writes
+// them; text that is neither, or outside the validator's range, stays to be
+// mended, framed red, with one word, and the value stays as it was.
 export function store(field) {
     if (!field.edited)
         return
@@ -120,11 +120,12 @@ export function store(field) {
     var input = field.kinput
     var v = number(field.text, field.kinteger, field)
     if (isNaN(v)) {
-        var locale = localeOf(field)
-        field.refused = true
-        input.krule_isInputValid = false
-        console.warn(String(input).replace(/[_(].*/, "") + ": \"" + field.text + "\" is no "
-                     + (field.kinteger ? "32-bit integer" : "number") + " (locale " + locale.name + "); kvalue keeps " + input.kvalue)
+        refuse(field, "is no " + (field.kinteger ? "32-bit integer" : "number") + " (locale " + localeOf(field).name + ")")
+        return
+    }
+    var validator = field.validator
+    if (validator && typeof validator.bottom === "number" && !(v >= validator.bottom && v <= validator.top)) {
+        refuse(field, "is outside kvalidator's range [" + validator.bottom + ", " + validator.top + "]")
         return
     }
     input.kvalue = v
@@ -133,21 +134,9 @@ export function store(field) {
         input.model2view()
 }
 
-// ---- the string input ----------------------------------------------------
-
-// Shows the value of a KInputString in its field, cut to the field's limit
-// (the rest kept as the input's tail), with one word when cut; not while the
-// field's own edit writes the value, nor before completion has moved the
-// field into the value cell.
-export function showText(input, field) {
-    if (input._kwriting || field.parent !== input.kpanelValueLoader)
-        return
-    var value = input.kvalue
-    var max = field.maximumLength
-    var cut = value.length > max
-    input._ktail = cut ? value.substring(max) : ""
-    field.text = cut ? value.substring(0, max) : value
-    if (cut)
-        console.warn("KInputString: kvalue of " + value.length + " characters is longer than kmaximumLength ("
-                     + max + "); the field shows the first " + max + ", kvalue keeps them all")
+function refuse(field, why) {
+    var input = field.kinput
+    field.refused = true
+    input.krule_isInputValid = false
+    console.warn(String(input).replace(/[_(].*/, "") + ": \"" + field.text + "\" " + why + "; kvalue keeps " + input.kvalue)
 }
