@@ -140,3 +140,22 @@ function refuse(field, why) {
     input.krule_isInputValid = false
     console.warn(String(input).replace(/[_(].*/, "") + ": \"" + field.text + "\" " + why + "; kvalue keeps " + input.kvalue)
 }
+
+// ---- the string input ----------------------------------------------------
+
+// Shows the value of a KInputString in its field, cut to the field's limit
+// (the rest kept as the input's tail), with one word when cut; not while the
+// field's own edit writes the value, nor before completion has moved the
+// field into the value cell.
+export function showText(input, field) {
+    if (input._kwriting || field.parent !== input.kpanelValueLoader)
+        return
+    var value = input.kvalue
+    var max = field.maximumLength
+    var cut = value.length > max
+    input._ktail = cut ? value.substring(max) : ""
+    field.text = cut ? value.substring(0, max) : value
+    if (cut)
+        console.warn("KInputString: kvalue of " + value.length + " characters is longer than kmaximumLength ("
+                     + max + "); the field shows the first " + max + ", kvalue keeps them all")
+}
