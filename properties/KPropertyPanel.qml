@@ -107,7 +107,9 @@ Item {
         width: panel.width
         height: 28
         text: panel.filter
-        placeholderText: qsTr("Filter")
+        //: Placeholder of the field that narrows the rows by name
+        //% "Filter"
+        placeholderText: qsTrId("PropertyFilter")
         onTextEdited: panel.filter = text
     }
 

@@ -554,7 +554,7 @@ void KPropertyModel::propertyNotified(QObject *sender, int signal)
 void KPropertyModel::objectDestroyed(QObject *object)
 {
     m_watched.removeAll(object);
-    m_targets.removeAll(nullptr);
+    const bool wasTarget = m_targets.removeAll(nullptr) > 0;
     // Its rows go at once: nothing may read it from here on.
     for (Entry &e : m_entries) {
         for (Target &t : e.targets) {
@@ -563,7 +563,8 @@ void KPropertyModel::objectDestroyed(QObject *object)
         }
     }
     rebuild();
-    emit targetsChanged();
+    if (wasTarget)
+        emit targetsChanged();
 }
 
 

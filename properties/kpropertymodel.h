@@ -85,6 +85,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The value role (or the edit role) writes as setValue() does, as a step of its own.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Writes value into the row's property of every target. A value already
     // held by all writes nothing; one the property does not take is refused
