@@ -41,7 +41,7 @@ Rectangle {
     // Read as a button by its tip; one without a tip keeps the name its
     // owner gave. The Accessible object is made once a screen reader is on.
     property bool _kreader: Accessibility.active
-    on_KreaderChanged: if (_kreader) Access.expose(control.Accessible, Accessible.Button, ktip !== "" ? function() { return control.ktip } : null, control.clicked)
+    on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(control, Accessible.Button, ktip !== "" ? function() { return control.ktip } : null, control.clicked)
     // Space and Return emit what a click emits, from the first focus on.
     property bool _kkeys: false
     // The keyboard focus frame: the border pen is made on first focus only,
@@ -51,7 +51,7 @@ Rectangle {
         border.width = activeFocus ? 2 : 0
         if (activeFocus && !_kkeys) {
             _kkeys = true
-            Access.activateByKeys(control.Keys, control.clicked)
+            Accessibility.helpers.activateByKeys(control, control.clicked)
         }
     }
 

@@ -36,7 +36,7 @@ Face {
     // Read as a button by its text, or by the name its owner gave; the
     // Accessible object is made once a screen reader is on.
     property bool _kreader: Accessibility.active
-    on_KreaderChanged: if (_kreader) Access.expose(control.Accessible, Accessible.Button,
+    on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(control, Accessible.Button,
                                                       Accessible.name === "" ? function() { return control.text } : null,
                                                       control.clicked)
     // Space and Return emit what a click emits, from the first focus on.
@@ -44,7 +44,7 @@ Face {
     onActiveFocusChanged: {
         if (activeFocus && !_kkeys) {
             _kkeys = true
-            Access.activateByKeys(control.Keys, control.clicked)
+            Accessibility.helpers.activateByKeys(control, control.clicked)
         }
     }
 

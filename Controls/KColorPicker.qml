@@ -67,7 +67,7 @@ Item {
         on_KreaderChanged: {
             if (!_kreader)
                 return
-            Access.expose(dropButton.Accessible, Accessible.NoRole, function() { return picker._kname !== "" ? picker._kname : String(picker.kcolor) })
+            Accessibility.helpers.expose(dropButton, Accessible.NoRole, function() { return picker._kname !== "" ? picker._kname : String(picker.kcolor) })
             Accessible.description = Qt.binding(function() { return picker._kdescription })
         }
     }

@@ -114,7 +114,7 @@ Item {
             return
         _kexposed = true
         var editor = _kaccessibleEditor
-        Access.expose(editor.Accessible, Accessible.NoRole, function() { return root.kname })
+        Accessibility.helpers.expose(editor, Accessible.NoRole, function() { return root.kname })
         _kkeepDescription(editor)
         // Text fields put their placeholder text there when accessibility
         // comes on; the row's description is what a reader wants.

@@ -18,6 +18,12 @@ Row {
     readonly property var _krow: typeof index === "number" ? index // qmllint disable unqualified
                                  : parent && parent.parent && typeof parent.parent._kindex === "number" ? parent.parent._kindex : undefined
 
+    // Space on the view's current row: toggles the box as a click does.
+    function _ktoggle() {
+        box.toggle()
+        box.toggled()
+    }
+
     function _koutside() {
         console.warn("KListCellSelect: index and model are not defined: used outside a list view's delegate, it shows and writes no flag")
         return false
@@ -39,8 +45,8 @@ Row {
                    && control._krow >= 0 && Boolean((control.kview.model.get(control._krow) || {}).edit_select)
         // Read by the row number it stands beside, once a screen reader is on.
         property bool _kreader: Accessibility.active
-        on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return control._krow !== undefined ? String(control._krow + 1) : "" })
-        onToggled: Views.writeFlag(box, control.kview, control._krow !== undefined ? control._krow : null)
+        on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(box, Accessible.NoRole, function() { return control._krow !== undefined ? String(control._krow + 1) : "" })
+        onToggled: Parts.views.writeFlag(box, control.kview, control._krow !== undefined ? control._krow : null)
     }
 
     KText {

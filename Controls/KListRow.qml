@@ -58,7 +58,7 @@ Rectangle {
     on_KreaderChanged: {
         if (!_kreader)
             return
-        Access.expose(control.Accessible, Accessible.ListItem, control._krowText)
+        Accessibility.helpers.expose(control, Accessible.ListItem, control._krowText)
         Accessible.selectable = true
         Accessible.selected = Qt.binding(function() { return !!control.kview && control.kview.kcurrentRow === _kindex })
     }

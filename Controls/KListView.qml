@@ -37,7 +37,7 @@ Rectangle {
 
     // The column width rule, shared with the table view.
     function getColumnWidth(col) {
-        return Views.columnWidth(kcolumnWidthArray, col, width, "KListView")
+        return Parts.views.columnWidth(kcolumnWidthArray, col, width, "KListView")
     }
 
     function kselectUpdate() {
@@ -214,6 +214,12 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
+            // One Tab stop for the whole list; its keyboard is made on the
+            // first keyboard focus.
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            property Item _kkeys: null
+            onActiveFocusChanged: if (activeFocus && !_kkeys) _kkeys = Parts.component("ViewKeys").createObject(list, { kview: root, kflickable: list })
             // Read as a list once a screen reader is on.
             property bool _kreader: Accessibility.active
             on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List

@@ -71,7 +71,7 @@ Rectangle {
             on_KreaderChanged: {
                 if (!_kreader)
                     return
-                Access.expose(tab.Accessible, Accessible.PageTab, function() { return String(tab.modelData) },
+                Accessibility.helpers.expose(tab, Accessible.PageTab, function() { return String(tab.modelData) },
                                 function() { list.currentIndex = tab.index })
                 Accessible.selectable = true
                 Accessible.selected = Qt.binding(function() { return tab.current })

@@ -5,6 +5,12 @@ import Korel.impl
 KTableCellBase {
     id: control
 
+    // Space on the view's current row: toggles the box as a click does.
+    function _ktoggle() {
+        box.toggle()
+        box.toggled()
+    }
+
     function _koutside() {
         console.warn("KTableCellSelect: row and model are not defined: used outside a table view's delegate, it shows and writes no flag")
         return false
@@ -24,8 +30,8 @@ KTableCellBase {
             checked: typeof row !== "number" ? control._koutside() : Boolean(model.edit_select) // qmllint disable unqualified
             // Read by the row number it stands beside, once a screen reader is on.
             property bool _kreader: Accessibility.active
-            on_KreaderChanged: if (_kreader) Access.expose(box.Accessible, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
-            onToggled: Views.writeFlag(box, control.kview, typeof row === "number" ? row : null, // qmllint disable unqualified
+            on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(box, Accessible.NoRole, function() { return typeof row === "number" ? String(row + 1) : "" }) // qmllint disable unqualified
+            onToggled: Parts.views.writeFlag(box, control.kview, typeof row === "number" ? row : null, // qmllint disable unqualified
                                            typeof row === "number" ? model : null) // qmllint disable unqualified
         }
 

@@ -11,7 +11,7 @@ KTableCellBase {
     // Read as a table cell holding its text, once a screen reader is on:
     // an Accessible object in every cell would cost every table.
     property bool _kreader: Accessibility.active
-    on_KreaderChanged: if (_kreader) Access.expose(control.Accessible, Accessible.Cell, function() { return control.ktext })
+    on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(control, Accessible.Cell, function() { return control.ktext })
 
     kcell: KText {
         id: label

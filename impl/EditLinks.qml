@@ -48,13 +48,13 @@ Row {
             activeFocusOnTab: true
             // Read as a link; made once a screen reader is on.
             property bool _kreader: Accessibility.active
-            on_KreaderChanged: if (_kreader) Access.expose(link.Accessible, Accessible.Link, function() { return link.text }, link.activate)
+            on_KreaderChanged: if (_kreader) Accessibility.helpers.expose(link, Accessible.Link, function() { return link.text }, link.activate)
             // Space and Return do what a click does, from the first focus on.
             property bool _kkeys: false
             onActiveFocusChanged: {
                 if (activeFocus && !_kkeys) {
                     _kkeys = true
-                    Access.activateByKeys(link.Keys, link.activate)
+                    Accessibility.helpers.activateByKeys(link, link.activate)
                 }
             }
 

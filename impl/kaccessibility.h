@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QAccessible>
+#include <QJSValue>
 #include <QObject>
 #include <QtQml/qqml.h>
+
+class QQmlEngine;
 
 // Tells the controls when a screen reader is on, so that they make their
 // Accessible objects only then: most sessions never run one, and an
@@ -15,16 +18,24 @@ class KAccessibility : public QObject, public QAccessible::ActivationObserver
     QML_NAMED_ELEMENT(Accessibility)
     QML_SINGLETON
     Q_PROPERTY(bool active READ active NOTIFY activeChanged FINAL)
+    // The key and reader helpers (Helpers.qml): expose(item, role, name,
+    // press) and activateByKeys(item, activate). Made on first use: most
+    // controls never call them.
+    Q_PROPERTY(QJSValue helpers READ helpers CONSTANT FINAL)
 public:
-    explicit KAccessibility(QObject *parent = nullptr);
+    explicit KAccessibility(QQmlEngine *engine, QObject *parent = nullptr);
     ~KAccessibility() override;
+    static KAccessibility *create(QQmlEngine *engine, QJSEngine *);
 
     bool active() const { return m_active; }
+    QJSValue helpers();
     void accessibilityActiveChanged(bool active) override;
 
 signals:
     void activeChanged();
 
 private:
+    QQmlEngine *m_engine;
+    QJSValue m_helpers;
     bool m_active;
 };

@@ -36,6 +36,16 @@ QQmlComponent *KParts::component(const QString &name)
     return component;
 }
 
+QJSValue KParts::views()
+{
+    if (m_views.isUndefined()) {
+        m_views = m_engine->importModule(QStringLiteral(":/qt-project.org/imports/Korel/impl/views.mjs"));
+        if (m_views.isError())
+            qWarning().noquote() << "Korel.impl: the views' rules did not load:" << m_views.toString();
+    }
+    return m_views;
+}
+
 bool KParts::alive(QObject *object)
 {
     const QQmlContext *context = object ? qmlContext(object) : nullptr;

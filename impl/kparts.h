@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJSValue>
 #include <QObject>
 #include <QQmlComponent>
 #include <QtQml/qqml.h>
@@ -15,6 +16,9 @@ class KParts : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Parts)
     QML_SINGLETON
+    // The rules the list and the table view share (views.mjs), loaded on
+    // first use.
+    Q_PROPERTY(QJSValue views READ views CONSTANT FINAL)
 public:
     explicit KParts(QQmlEngine *engine, QObject *parent = nullptr);
     static KParts *create(QQmlEngine *engine, QJSEngine *);
@@ -26,8 +30,10 @@ public:
     // released delegate stays among the content's children until it is
     // deleted, its context already cleared.
     Q_INVOKABLE static bool alive(QObject *object);
+    QJSValue views();
 
 private:
     QQmlEngine *m_engine;
     QHash<QString, QQmlComponent *> m_components;
+    QJSValue m_views;
 };

@@ -1,13 +1,14 @@
-.pragma library
-
 // The rules the list and the table view share, in script: one copy for
 // every view and row, where a function of an item is made again with each
 // item, and no detour through the items' properties on these hot paths.
+// A module handed out as Parts.views rather than a script in the qmldir,
+// which would be set up in every instance of every document importing
+// Korel.impl.
 
 // Width of column `col` of a view `width` wide: pixels above 1, weights
 // otherwise; weights share what the pixels leave. `view` names the view in
 // the warning about a column without a width.
-function columnWidth(widths, col, width, view) {
+export function columnWidth(widths, col, width, view) {
     var w = widths ? widths[col] : undefined
     if (typeof w !== "number") {
         console.warn(view + ": no width for column " + col + " in kcolumnWidthArray")
@@ -34,7 +35,7 @@ function columnWidth(widths, col, width, view) {
 // of its item model, and recounts; into a model without the role the flag
 // would go to a stray property of that item, and the engine would then write
 // every table's flags that way. What writes nothing unchecks the box.
-function writeFlag(box, view, row, item) {
+export function writeFlag(box, view, row, item) {
     var cell = box.ktable ? "KTableCellSelect" : "KListCellSelect"
     if (row !== null && view) {
         if (!box.ktable) {
