@@ -70,13 +70,25 @@ Item {
         follow(true)
     }
 
+    // The cell that stands for row `row` of the table: the first that a
+    // reader reads out (a text cell), else the first.
+    function readCell(row) {
+        var first = kflickable.itemAtCell(0, row) // qmllint disable missing-property
+        for (var c = 0; c < kflickable.columns; ++c) { // qmllint disable missing-property
+            var item = kflickable.itemAtCell(c, row) // qmllint disable missing-property
+            if (item && typeof item.ktext === "string") // qmllint disable missing-property
+                return item
+        }
+        return first
+    }
+
     // The table's focus follows its current row while the keyboard is in it
     // (or was, before the cell holding it scrolled away).
     function follow(held) {
         if (!ktable || !(inside || held))
             return
         var row = kview.kcurrentRow // qmllint disable missing-property
-        var c = row >= 0 ? kflickable.itemAtCell(0, row) : null // qmllint disable missing-property
+        var c = row >= 0 ? readCell(row) : null
         cell = c
         if (c)
             c.forceActiveFocus()

@@ -396,6 +396,22 @@ void TestAccessibility::currentRowFollowsTheKeys_data()
             model: DemoTableModel { rows: 3; columns: 1 }
             delegate: KTableCellText { kview: view; ktext: "Row " + row }
         })") << int(QAccessible::Cell);
+    // The select cell reads as its box alone: the row's text cell stands for it.
+    QTest::newRow("table with a select column") << QByteArray(R"(
+        KTableView {
+            id: view
+            objectName: "view"
+            width: 300; height: 200
+            kselectEnable: true
+            kcolumnNameArray: ["", "Name"]
+            kcolumnWidthArray: [60, 1]
+            kcurrentRow: 0
+            model: DemoTableModel { rows: 3; columns: 2 }
+            delegate: DelegateChooser {
+                DelegateChoice { column: 0; KTableCellSelect { kview: view } }
+                DelegateChoice { KTableCellText { kview: view; ktext: "Row " + row } }
+            }
+        })") << int(QAccessible::Cell);
 }
 
 void TestAccessibility::currentRowFollowsTheKeys()
@@ -405,7 +421,7 @@ void TestAccessibility::currentRowFollowsTheKeys()
     QQuickView window;
     window.engine()->addImportPath(QStringLiteral(KOREL_QML_DIR));
     QQmlComponent component(window.engine());
-    component.setData("import QtQuick\nimport Korel 1.0\nimport KorelDemo 1.0\n" + view,
+    component.setData("import QtQuick\nimport Qt.labs.qmlmodels\nimport Korel 1.0\nimport KorelDemo 1.0\n" + view,
                       QUrl(QStringLiteral("qrc:/a11y/View.qml")));
     QObject *root = component.create();
     QVERIFY2(root, qPrintable(component.errorString()));
