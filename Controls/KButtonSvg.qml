@@ -2,8 +2,10 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import Korel.impl
 
-// Icon button, and the base of KButton: every Button of the family shares
-// this document's state function, so the rule lives here once.
+// Icon button: KButton's document with a square 40 by 40 face, no border
+// and the icon set. A change to the one belongs in the other too; neither
+// derives from the other, since a document level under every button costs
+// a script context per instance.
 Button {
     id: control
 

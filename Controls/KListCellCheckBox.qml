@@ -13,6 +13,16 @@ Item {
 
     CheckBox {
         id: box
+        // The keyboard focus ring round the box, made on the first keyboard
+        // focus: a tint of the white box stood too close to its blue mark.
+        property Item _kfocusRing: null
+        onVisualFocusChanged: {
+            if (visualFocus && !_kfocusRing)
+                _kfocusRing = Parts.component("FocusRing").createObject(box.indicator, {
+                    itemRadius: 3,
+                    shown: Qt.binding(function() { return box.visualFocus })
+                })
+        }
         // Centred on whole pixels, as anchors would centre it.
         x: Math.ceil(control.width / 2) - Math.ceil(width / 2)
         y: Math.ceil(control.height / 2) - Math.ceil(height / 2)
@@ -22,8 +32,7 @@ Item {
             implicitWidth: 20
             implicitHeight: 20
             radius: 3
-            // Tinted while focused from the keyboard: no border pen to make.
-            color: box.visualFocus ? KTheme.color_primary_light_3 : "white"
+            color: "white"
 
             Face {
                 x: 4

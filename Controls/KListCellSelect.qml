@@ -18,6 +18,12 @@ Row {
     readonly property var _krow: typeof index === "number" ? index // qmllint disable unqualified
                                  : parent && parent.parent && typeof parent.parent._kindex === "number" ? parent.parent._kindex : undefined
 
+    // Space on the view's current row: toggles the box as a click does.
+    function _ktoggle() {
+        box.toggle()
+        box.toggled()
+    }
+
     function _koutside() {
         console.warn("KListCellSelect: index and model are not defined: used outside a list view's delegate, it shows and writes no flag")
         return false

@@ -214,6 +214,12 @@ Rectangle {
             clip: true
             model: root.model
             ScrollBar.vertical: ScrollBar {}
+            // One Tab stop for the whole list; its keyboard is made on the
+            // first keyboard focus.
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            property Item _kkeys: null
+            onActiveFocusChanged: if (activeFocus && !_kkeys) _kkeys = Parts.component("ViewKeys").createObject(list, { kview: root, kflickable: list })
             // Read as a list once a screen reader is on.
             property bool _kreader: Accessibility.active
             on_KreaderChanged: if (_kreader) Accessible.role = Accessible.List

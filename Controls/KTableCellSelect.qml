@@ -5,6 +5,12 @@ import Korel.impl
 KTableCellBase {
     id: control
 
+    // Space on the view's current row: toggles the box as a click does.
+    function _ktoggle() {
+        box.toggle()
+        box.toggled()
+    }
+
     function _koutside() {
         console.warn("KTableCellSelect: row and model are not defined: used outside a table view's delegate, it shows and writes no flag")
         return false

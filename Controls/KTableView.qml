@@ -103,6 +103,15 @@ Rectangle {
         model: root.model
         // A method is a function; qmllint takes the reference for a plain QJSValue.
         columnWidthProvider: root.getColumnWidth // qmllint disable Quick.unexpected-var-type
+        // One Tab stop for the whole table; its keyboard is made on the
+        // first keyboard focus, and moves the current row, which the cells
+        // alone set otherwise. Scrolled at once, not animated, so that the
+        // current row's cell is there to take the focus.
+        activeFocusOnTab: true
+        keyNavigationEnabled: false
+        animate: false
+        property Item _kkeys: null
+        onActiveFocusChanged: if (activeFocus && !_kkeys) _kkeys = Parts.component("ViewKeys").createObject(table, { kview: root, kflickable: table, ktable: true })
         // Read as a table once a screen reader is on.
         property bool _kreader: Accessibility.active
         on_KreaderChanged: if (_kreader) Accessible.role = Accessible.Table

@@ -23,6 +23,55 @@ constexpr const char kHandWrittenRows[] = R"(Column {
           KInputColor { kname: "C1"; Component.onCompleted: init(o.c1); onKvalueChanged: o.c1 = kvalue }
         })";
 
+// The table's counterparts: a header of the column names over a TableView
+// of benchTable whose first column, 100 wide, holds the select cell. The
+// plain and the dressed side differ in the header's colour and the cells.
+static QByteArray tableCounterpart(const char *headerColor, const char *selectCell, const char *textCell)
+{
+    return QByteArray(R"(Column {
+          width: 600; height: 400
+          Rectangle {
+              width: parent.width; height: 40; color: ")") + headerColor + R"("
+              Row { height: parent.height
+                  CheckBox { width: 100; anchors.verticalCenter: parent.verticalCenter }
+                  Repeater { model: ["A", "B", "C", "D", "E"]
+                      Label { text: modelData; width: 100; anchors.verticalCenter: parent.verticalCenter } } }
+          }
+          TableView {
+              id: qtable; width: parent.width; height: parent.height - 40; clip: true
+              model: benchTable
+              columnWidthProvider: function (column) { return column === 0 ? 100 : (width - 100) / 5 }
+              delegate: DelegateChooser {
+                  DelegateChoice { column: 0
+                      )" + selectCell + R"( }
+                  DelegateChoice {
+                      )" + textCell + R"( }
+              }
+          }
+        })";
+}
+
+const QByteArray kTablePlain = tableCounterpart(
+    "#303030",
+    R"(CheckDelegate { implicitHeight: 40; checked: !!model.edit_select; text: row + 1 })",
+    R"(ItemDelegate { implicitHeight: 40; text: model.display === undefined ? "" : model.display })");
+
+const QByteArray kTableLook = tableCounterpart(
+    "#2D323C",
+    R"(Rectangle { implicitHeight: 40; color: "#1d1d1d"
+                          Row { height: parent.height; leftPadding: 12; spacing: 4
+                              CheckBox {
+                          id: box; y: (parent.height - height) / 2; checked: !!model.edit_select
+                          indicator: Rectangle {
+                              x: box.leftPadding; y: (box.height - height) / 2; implicitWidth: 16; implicitHeight: 16; radius: 2
+                              color: box.checked ? "#409EFF" : "transparent"; border.width: box.checked ? 0 : 1; border.color: "#E5EAF3"
+                          } }
+                              Label { height: parent.height; text: row + 1; color: "#E5EAF3"; verticalAlignment: Text.AlignVCenter } }
+                          Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: "#4C4D4F" } })",
+    R"(Rectangle { implicitHeight: 40; color: "#1d1d1d"
+                          Label { x: 12; height: parent.height; text: model.display === undefined ? "" : model.display; color: "#E5EAF3"; verticalAlignment: Text.AlignVCenter }
+                          Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: "#4C4D4F" } })");
+
 // All sides get the same size, text and model, so that they draw the same
 // amount; the dressed side has our sizes, colours, radii, borders and cells
 // in the plain QML a user would write, without our behaviour. The views
@@ -223,59 +272,7 @@ const Entry kEntries[] = {
               DelegateChoice { KTableCellText { kview: ktable; ktext: model.display === undefined ? "" : model.display } }
           }
         })",
-     R"(Column {
-          width: 600; height: 400
-          Rectangle {
-              width: parent.width; height: 40; color: "#303030"
-              Row { height: parent.height
-                  CheckBox { width: 100; anchors.verticalCenter: parent.verticalCenter }
-                  Repeater { model: ["A", "B", "C", "D", "E"]
-                      Label { text: modelData; width: 100; anchors.verticalCenter: parent.verticalCenter } } }
-          }
-          TableView {
-              id: qtable; width: parent.width; height: parent.height - 40; clip: true
-              model: benchTable
-              columnWidthProvider: function (column) { return column === 0 ? 100 : (width - 100) / 5 }
-              delegate: DelegateChooser {
-                  DelegateChoice { column: 0
-                      CheckDelegate { implicitHeight: 40; checked: !!model.edit_select; text: row + 1 } }
-                  DelegateChoice {
-                      ItemDelegate { implicitHeight: 40; text: model.display === undefined ? "" : model.display } }
-              }
-          }
-        })",
-     R"(Column {
-          width: 600; height: 400
-          Rectangle {
-              width: parent.width; height: 40; color: "#2D323C"
-              Row { height: parent.height
-                  CheckBox { width: 100; anchors.verticalCenter: parent.verticalCenter }
-                  Repeater { model: ["A", "B", "C", "D", "E"]
-                      Label { text: modelData; width: 100; anchors.verticalCenter: parent.verticalCenter } } }
-          }
-          TableView {
-              id: qtable; width: parent.width; height: parent.height - 40; clip: true
-              model: benchTable
-              columnWidthProvider: function (column) { return column === 0 ? 100 : (width - 100) / 5 }
-              delegate: DelegateChooser {
-                  DelegateChoice { column: 0
-                      Rectangle { implicitHeight: 40; color: "#1d1d1d"
-                          Row { height: parent.height; leftPadding: 12; spacing: 4
-                              CheckBox {
-                          id: box; y: (parent.height - height) / 2; checked: !!model.edit_select
-                          indicator: Rectangle {
-                              x: box.leftPadding; y: (box.height - height) / 2; implicitWidth: 16; implicitHeight: 16; radius: 2
-                              color: box.checked ? "#409EFF" : "transparent"; border.width: box.checked ? 0 : 1; border.color: "#E5EAF3"
-                          } }
-                              Label { height: parent.height; text: row + 1; color: "#E5EAF3"; verticalAlignment: Text.AlignVCenter } }
-                          Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: "#4C4D4F" } } }
-                  DelegateChoice {
-                      Rectangle { implicitHeight: 40; color: "#1d1d1d"
-                          Label { x: 12; height: parent.height; text: model.display === undefined ? "" : model.display; color: "#E5EAF3"; verticalAlignment: Text.AlignVCenter }
-                          Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: "#4C4D4F" } } }
-              }
-          }
-        })"},
+     kTablePlain.constData(), kTableLook.constData()},
     // The property panel over an object of ten properties, all shown, next
     // to the ten rows an application writes by hand for them: init() from
     // the object, each row's change written back.

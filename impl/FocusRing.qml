@@ -13,12 +13,15 @@ Rectangle {
     // How far the ringed shape reaches above and below its parent (a
     // switch's knob beyond its track).
     property real overhang: 0
+    // How far outside its parent the ring's outer edge lies; 0 draws it
+    // inside (a list's current row, which the list clips).
+    property real offset: 3
 
-    x: -3
-    y: -3 - overhang
-    width: parent ? parent.width + 6 : 0
-    height: parent ? parent.height + 6 + 2 * overhang : 0
-    radius: itemRadius > 0 ? itemRadius + 3 : 0
+    x: -offset
+    y: -offset - overhang
+    width: parent ? parent.width + 2 * offset : 0
+    height: parent ? parent.height + 2 * offset + 2 * overhang : 0
+    radius: itemRadius > 0 ? itemRadius + offset : 0
     color: "#00000000"
     border.width: 2
     border.color: KTheme.color_primary_light_3

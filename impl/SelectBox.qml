@@ -14,6 +14,10 @@ CheckBox {
     // In a table: the table's own blue when checked, and the flag goes into
     // the item model (see views.mjs).
     property bool ktable: false
+    // No Tab stop of its own: the view is one, whose Space and Ctrl+A
+    // toggle the current row's box and select-all, and which rings the
+    // current row.
+    focusPolicy: Qt.NoFocus
 
     // Centred on whole pixels, as anchors would centre it.
     y: Math.ceil(parent.height / 2) - Math.ceil(height / 2)
@@ -31,9 +35,9 @@ CheckBox {
         implicitWidth: 16
         implicitHeight: 16
         radius: 2
-        // The border doubles as the keyboard focus frame.
-        borderWidth: box.visualFocus ? 2 : box.checked ? 0 : 1
-        borderColor: box.visualFocus ? KTheme.color_primary_light_3 : KTheme.text_color
+        // No keyboard focus to show: the view rings the current row.
+        borderWidth: box.checked ? 0 : 1
+        borderColor: KTheme.text_color
         color: box.checked ? (box.ktable ? "#4087F0" : KTheme.color_primary) : KTheme.color_transparent
     }
 }

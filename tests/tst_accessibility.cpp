@@ -98,6 +98,8 @@ private slots:
     void comboBoxRowsCarryTheirEntry_data();
     void comboBoxRowsCarryTheirEntry();
     void listAndTable();
+    void currentRowFollowsTheKeys_data();
+    void currentRowFollowsTheKeys();
     void createdWhileActive();
     void cleanupTestCase();
 
@@ -365,6 +367,91 @@ void TestAccessibility::listAndTable()
     QVERIFY(selectBoxNamed(table));
     // The table's header is no second list.
     QVERIFY(!has(table, QAccessible::List, QString()));
+}
+
+// A reader follows the keyboard through a list or a table: the focus moves
+// to what stands for the current row, and the reader hears of it.
+void TestAccessibility::currentRowFollowsTheKeys_data()
+{
+    QTest::addColumn<QByteArray>("view");
+    QTest::addColumn<int>("role");
+    QTest::newRow("list") << QByteArray(R"(
+        KListView {
+            id: view
+            objectName: "view"
+            width: 300; height: 200
+            kcolumnNameArray: ["Name"]
+            kcolumnWidthArray: [1]
+            model: [{ name: "Row 0" }, { name: "Row 1" }, { name: "Row 2" }]
+            delegate: KListRow { kview: view; krow: Row { KListCellText { ktext: modelData.name } } }
+        })") << int(QAccessible::ListItem);
+    QTest::newRow("table") << QByteArray(R"(
+        KTableView {
+            id: view
+            objectName: "view"
+            width: 300; height: 200
+            kcolumnNameArray: ["Name"]
+            kcolumnWidthArray: [1]
+            kcurrentRow: 0
+            model: DemoTableModel { rows: 3; columns: 1 }
+            delegate: KTableCellText { kview: view; ktext: "Row " + row }
+        })") << int(QAccessible::Cell);
+    // The select cell reads as its box alone: the row's text cell stands for it.
+    QTest::newRow("table with a select column") << QByteArray(R"(
+        KTableView {
+            id: view
+            objectName: "view"
+            width: 300; height: 200
+            kselectEnable: true
+            kcolumnNameArray: ["", "Name"]
+            kcolumnWidthArray: [60, 1]
+            kcurrentRow: 0
+            model: DemoTableModel { rows: 3; columns: 2 }
+            delegate: DelegateChooser {
+                DelegateChoice { column: 0; KTableCellSelect { kview: view } }
+                DelegateChoice { KTableCellText { kview: view; ktext: "Row " + row } }
+            }
+        })") << int(QAccessible::Cell);
+}
+
+void TestAccessibility::currentRowFollowsTheKeys()
+{
+    QFETCH(QByteArray, view);
+    QFETCH(int, role);
+    QQuickView window;
+    window.engine()->addImportPath(QStringLiteral(KOREL_QML_DIR));
+    QQmlComponent component(window.engine());
+    component.setData("import QtQuick\nimport Qt.labs.qmlmodels\nimport Korel 1.0\nimport KorelDemo 1.0\n" + view,
+                      QUrl(QStringLiteral("qrc:/a11y/View.qml")));
+    QObject *root = component.create();
+    QVERIFY2(root, qPrintable(component.errorString()));
+    window.setContent(component.url(), &component, root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QList<QObject *> focused;
+    static QList<QObject *> *events = nullptr;
+    events = &focused;
+    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::Focus && events)
+            events->append(event->object());
+    });
+    auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); events = nullptr; });
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QCOMPARE(root->property("kcurrentRow").toInt(), 2);
+
+    QObject *focus = QGuiApplication::focusObject();
+    QVERIFY(focus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(focus);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Row 2"));
+    QVERIFY(iface->state().focused);
+    QVERIFY(focused.contains(focus));
 }
 
 // Controls made while a reader is on are read the same way.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Korel 1.0
+import KorelDemo 1.0
 
 // Keyboard focus must be seen: what Tab focus changes on screen (the focus
 // indicator) reaches a contrast of at least 3:1 against the colours beside
@@ -39,6 +40,48 @@ Item {
     Component { id: kcomboBox; KComboBox { x: 20; y: 20; width: 150; height: 32; model: [{ name: "One" }, { name: "Two" }] } }
     Component { id: ktab; KTab { x: 20; y: 10; width: 400; knames: ["One", "Two"] } }
     Component { id: kinputBool; KInputBool { x: 20; y: 20; kname: "Visible" } }
+    // The views ring their current row; a check box cell stands on a row's fill.
+    Component {
+        id: klistView
+        KListView {
+            id: list
+            width: 440
+            height: 80
+            kselectEnable: true
+            kcolumnNameArray: ["", "Name"]
+            kcolumnWidthArray: [60, 1]
+            model: ListModel { ListElement { name: "One" } ListElement { name: "Two" } }
+            delegate: KListRow {
+                kview: list
+                krow: Row { KListCellSelect {} KListCellText { ktext: model.name } }
+            }
+        }
+    }
+    Component {
+        id: ktableView
+        KTableView {
+            id: table
+            width: 440
+            height: 80
+            kselectEnable: true
+            kcurrentRow: 0
+            kcolumnNameArray: ["", "Name"]
+            kcolumnWidthArray: [60, 1]
+            model: DemoTableModel { rows: 2; columns: 2 }
+            delegate: KTableCellText { kview: table; ktext: String(model.display) }
+        }
+    }
+    Component {
+        id: klistCellCheckBox
+        Rectangle {
+            property int fill: 0
+            property alias checked: cell.kchecked
+            width: 440
+            height: 80
+            color: KTheme.form_colors4[fill]
+            KListCellCheckBox { id: cell; x: 20; y: 20 }
+        }
+    }
     Component { id: kinputEnum; KInputEnum { x: 20; y: 20; kname: "Mode"; koptions: [{ name: "A", value: 0 }] } }
 
     // WCAG's relative luminance and contrast ratio.
@@ -79,14 +122,25 @@ Item {
             rows.push({ tag: "KTab", component: ktab })
             rows.push({ tag: "KInputBool", component: kinputBool })
             rows.push({ tag: "KInputEnum", component: kinputEnum })
+            rows.push({ tag: "KListView current row", component: klistView })
+            rows.push({ tag: "KTableView current row", component: ktableView })
+            // The row fills a list row takes: plain, hovered, current.
+            var fills = [0, 2, 3]
+            for (i = 0; i < fills.length; ++i) {
+                rows.push({ tag: "KListCellCheckBox on fill " + fills[i], component: klistCellCheckBox, props: { fill: fills[i] } })
+                rows.push({ tag: "KListCellCheckBox checked on fill " + fills[i], component: klistCellCheckBox,
+                            props: { fill: fills[i], checked: true } })
+            }
             return rows
         }
 
         function test_contrast(data) {
             var control = createTemporaryObject(data.component, stage, data.props || {})
             verify(control)
+            waitForRendering(control)
             var plain = grabImage(stage)
             keyClick(Qt.Key_Tab)
+            waitForRendering(control)
             var focused = grabImage(stage)
             verify(!focused.equals(plain), "Tab focus shows")
 

@@ -2,7 +2,7 @@
 //
 // Which members count as "ours": an instance's meta-object chain runs from
 // the document's own level through the levels of the Korel documents it is
-// built on (KButton on KButtonSvg, KInputInt on KInputBase, ...) to the first
+// built on (KInputInt on KInputBase, ...) to the first
 // level that is not a Korel document: a Qt C++ class (QQuickItem) or a
 // document of the Qt Quick Controls style (Basic's Button.qml). That level and
 // everything above it is Qt's and documented by Qt. Each Korel level is
