@@ -17,7 +17,7 @@ Item {
 
     Component { id: rectangle; Rectangle { } }
     Component { id: face; Face { } }
-    Component { id: mark; Image { source: "qrc:/Controls/Icons/check.svg"; x: -4; y: -4 } }
+    Component { id: mark; Image { source: "qrc:/Controls/Icons/check.svg"; sourceSize: Qt.size(16, 16) } }
 
     TestCase {
         name: "Face"
