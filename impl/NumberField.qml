@@ -19,6 +19,12 @@ TextField {
     // The text was refused when editing finished: the red frame shows it
     // until the text changes.
     property bool refused: false
+    // The text as typed or shown. A validator rewrites text it does not take
+    // when the field loses focus (a de_DE DoubleValidator makes "1.5"
+    // "1,5E+01", and the shown "2.0" "2E+01"): that text is not the user's.
+    property string ktyped
+    property bool kfixedUp: false
+    property bool khearsReturn: false
 
     // In the value cell from the start: moved there on the input's
     // completion, it would lay itself out twice.
@@ -48,11 +54,52 @@ TextField {
 
     // Text the value cannot take: it stays in the field, framed red, with
     // one word, and the value stays as it was.
-    function krefuse(locale) {
+    function krefuse(why) {
         refused = true
         kinput.krule_isInputValid = false
-        console.warn(String(kinput).replace(/[_(].*/, "") + ": \"" + text + "\" is no "
-                     + (kinteger ? "32-bit integer" : "number") + " (locale " + locale.name + "); kvalue keeps " + kinput.kvalue)
+        console.warn(String(kinput).replace(/[_(].*/, "") + ": \"" + text + "\" " + why + "; kvalue keeps " + kinput.kvalue)
+    }
+
+    // Read as the field shows numbers, else as the locale writes them; text
+    // that is neither, or outside the validator's range, stays to be mended,
+    // and the value stays too.
+    function kfinish() {
+        // Nothing typed leaves the value alone (and keeps a fraction exact
+        // that the text shows rounded).
+        if (!edited)
+            return
+        edited = false
+        var locale = klocale()
+        var v = kinput._knumber(text, kinteger, locale)
+        if (isNaN(v)) {
+            krefuse("is no " + (kinteger ? "32-bit integer" : "number") + " (locale " + locale.name + ")")
+            return
+        }
+        if (validator && typeof validator.bottom === "number" && !(v >= validator.bottom && v <= validator.top)) {
+            krefuse("is outside kvalidator's range [" + validator.bottom + ", " + validator.top + "]")
+            return
+        }
+        kinput.kvalue = v
+        // A fraction an integer value truncated gives way to the value held.
+        if (kinput.kvalue !== v)
+            kinput.model2view()
+    }
+
+    // Return on text the validator does not take is finished here: the
+    // field would first rewrite it by the validator and read another number.
+    // Heard only with a validator: most fields have none, and the key
+    // handlers would cost every field two objects.
+    function kreturn(event) {
+        event.accepted = !acceptableInput
+        if (event.accepted)
+            kfinish()
+    }
+    function khearReturn() {
+        if (!validator || khearsReturn)
+            return
+        khearsReturn = true
+        Keys.returnPressed.connect(kreturn)
+        Keys.enterPressed.connect(kreturn)
     }
 
     width: parent.width
@@ -66,6 +113,8 @@ TextField {
     }
 
     onTextChanged: {
+        if (!kfixedUp)
+            ktyped = text
         if (refused) {
             refused = false
             kinput.krule_isInputValid = true
@@ -73,24 +122,27 @@ TextField {
         kinput._kjudgeRange(kinput.krule_rangeType, kinput._knumber(text, false, klocale()),
                             kinput.krule_rangeMin, kinput.krule_rangeMax)
     }
-    onTextEdited: edited = true
-    onEditingFinished: {
-        // Return or focus loss without typing leaves the value alone (and
-        // keeps a fraction exact that the text shows rounded).
-        if (!edited)
-            return
-        edited = false
-        // Read as the field shows numbers, else as the locale writes them;
-        // text that is neither stays to be mended, and the value stays too.
-        var locale = klocale()
-        var v = kinput._knumber(text, kinteger, locale)
-        if (isNaN(v)) {
-            krefuse(locale)
-            return
-        }
-        kinput.kvalue = v
-        // A fraction an integer value truncated gives way to the value held.
-        if (kinput.kvalue !== v)
-            kinput.model2view()
+    // The user types only into the focused field: an edit without focus is
+    // the validator's rewrite on focus loss, taken back when editing finishes.
+    onTextEdited: {
+        kfixedUp = !activeFocus
+        if (!kfixedUp)
+            edited = true
     }
+    onEditingFinished: {
+        if (kfixedUp) {
+            kfixedUp = false
+            text = ktyped
+        }
+        kfinish()
+    }
+    // Focus left text the validator neither takes nor rewrites: the field
+    // finishes no editing then, and the text is judged here.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            khearReturn()
+        else
+            kfinish()
+    }
+    onValidatorChanged: khearReturn()
 }

@@ -215,8 +215,9 @@ Item {
             }
             return null
         }
-        // Types text into a float input's field and presses Return.
-        function typeNumber(text, props) {
+        // Types text into a float input's field and presses Return, or with
+        // `leave` clicks into another field instead.
+        function typeNumber(text, props, leave) {
             var input = make(floatComponent, props || {})
             input.init(2)
             var field = fieldIn(input)
@@ -226,8 +227,54 @@ Item {
             keyClick(Qt.Key_Delete)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text[i])
-            keyClick(Qt.Key_Return)
+            if (leave)
+                clickElsewhere()
+            else
+                keyClick(Qt.Key_Return)
             return input
+        }
+        function clickElsewhere() {
+            var other = fieldIn(make(floatComponent, { y: 400 }))
+            mouseMove(other, 10, other.height / 2)
+            mouseClick(other, 10, other.height / 2)
+            verify(other.activeFocus)
+        }
+        // An application's DoubleValidator that follows de_DE rewrites text it
+        // does not take when editing finishes ("1.5" becomes "1,5E+01", the
+        // shown "2.0" becomes "2E+01"): the field reads what the user typed, by
+        // the same rules as without a validator, and keeps the validator's range.
+        function validatorRows() {
+            var cases = [
+                // text typed (null: none), finished by, validator's top, value or refused
+                ["1.5", "Return", Infinity, 1.5], ["1.5", "leaving", Infinity, 1.5],
+                ["1,5", "leaving", Infinity, 1.5], [null, "leaving", Infinity, 2],
+                ["50", "Return", 10, null], ["50", "leaving", 10, null], ["9.5", "Return", 10, 9.5]
+            ]
+            return cases.map(function (c) {
+                var leave = c[1] === "leaving"
+                return { tag: "KInputFloat " + (c[0] === null ? "untouched" : "\"" + c[0] + "\"") + " through a de_DE validator (top "
+                              + c[2] + "), " + c[1],
+                         warns: c[3] === null ? [new RegExp("^KInputFloat: \"" + c[0] + "\" is outside kvalidator's range \\[-Infinity, "
+                                                            + c[2] + "\\]; kvalue keeps 2$")] : [],
+                         run: function () {
+                             var props = { kvalidator: make(localeValidatorComponent, { top: c[2] }) }
+                             var input
+                             if (c[0] === null) {
+                                 input = make(floatComponent, props)
+                                 input.init(2)
+                                 var shown = fieldIn(input)
+                                 mouseMove(shown, 10, shown.height / 2)
+                                 mouseClick(shown, 10, shown.height / 2)
+                                 clickElsewhere()
+                             } else {
+                                 input = typeNumber(c[0], props, leave)
+                             }
+                             compare(input.kvalue, c[3] === null ? 2 : c[3])
+                             compare(input.krule_isInputValid, c[3] !== null, "the red frame shows a refused text")
+                             compare(fieldIn(input).text, c[3] === null ? c[0] : fieldIn(input).ktextOf(c[3]),
+                                     "the field shows what was typed or the value held")
+                         } }
+            })
         }
         // Which texts a float input reads as which number, per locale: read
         // as the field shows numbers, then as the locale writes them; what is
@@ -636,7 +683,7 @@ Item {
                       compare(popup.visible, false, "no success reported")
                       compare(popup.knotifyInfo, "")
                   } }
-            ].concat(numberTextRows())
+            ].concat(numberTextRows(), validatorRows())
         }
 
         function test_badInput(data) {

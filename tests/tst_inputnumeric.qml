@@ -169,11 +169,15 @@ Item {
             var input = make(intComponent, { kvalue: 4 })
             input.kvalidator = createTemporaryObject(validatorComponent, input)
             typeInto(input, "55")
+            // Refused in sight, as text the input cannot read is.
+            ignoreWarning(/^KInputInt: "55" is outside kvalidator's range \[0, 10\]; kvalue keeps 4$/)
             finish("return")
             compare(input.kvalue, 4)
+            compare(input.krule_isInputValid, false)
             typeInto(input, "9")
             finish("return")
             compare(input.kvalue, 9)
+            compare(input.krule_isInputValid, true)
         }
 
         function test_maximumLength() {
