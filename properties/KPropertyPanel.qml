@@ -30,27 +30,16 @@ Item {
         _krefreshing = false
     }
 
-    // A delegate's roles are set one by one before it completes; it shows
-    // its value once complete, when its editor stands in the value cell.
-    function _kcomplete(row) {
-        return row.kpanelValueLoader.children.length > 0
-    }
-
     // Targets that disagree show blank: an empty field, judged by no rule.
     function _kshowField(row, blank) {
-        if (!_kcomplete(row))
-            return
-        var mixed = properties.mixedAt(row.index)
-        _kshow(row, mixed ? blank : properties.valueAt(row.index))
-        if (mixed) {
+        var v = properties.shownValueAt(row.index)
+        _krefreshing = true
+        row.init(v === undefined ? blank : v)
+        _krefreshing = false
+        if (v === undefined) {
             row.kpanelValueLoader.children[0].text = ""
             row.krule_isInputValid = true
         }
-    }
-
-    function _kedit(row, value, merge) {
-        if (!_krefreshing)
-            properties.setValue(row.index, value, merge)
     }
 
     // Tab and Backtab go from row to row, scrolling the next one into view
@@ -95,6 +84,19 @@ Item {
         onTabPressed: function(forward) { panel._kmoveFocus(forward) }
     }
 
+    // A notice from the targets refreshes the rows made for it; the others
+    // read their value when made. Each row has _krefresh().
+    Connections {
+        target: properties
+        function onDataChanged(topLeft, bottomRight) {
+            for (var r = topLeft.row; r <= bottomRight.row; ++r) {
+                var row = list.itemAtIndex(r)
+                if (row)
+                    row._krefresh()
+            }
+        }
+    }
+
     // A run of keystrokes or slider moves is one undo step until the
     // keyboard focus moves on.
     Connections {
@@ -102,12 +104,38 @@ Item {
         function onActiveFocusItemChanged() { properties.endEdit() }
     }
 
+    // A check box's partial state while the targets disagree, over the box
+    // of a bool row; a later child of the row, so drawn above the value cell.
+    Component {
+        id: partialMark
+        Rectangle {
+            required property Item row
+            visible: row._kmixed
+            x: row.kpanelValueLoader.x + row.kvalueMargin
+            y: (row.height - height) / 2
+            width: 16
+            height: 16
+            radius: 2
+            color: KTheme.input_colors4[0]
+            border.color: KTheme.text_color
+            Rectangle {
+                x: 4
+                y: 7
+                width: 8
+                height: 2
+                color: KTheme.text_color
+            }
+        }
+    }
+
     KTextBox {
         id: filterField
         width: panel.width
         height: 28
         text: panel.filter
-        placeholderText: qsTr("Filter")
+        //: Placeholder of the field that narrows the rows by name
+        //% "Filter"
+        placeholderText: qsTrId("PropertyFilter")
         onTextEdited: panel.filter = text
     }
 
@@ -150,7 +178,6 @@ Item {
                     id: intRow
                     required property var model
                     required property int index
-                    required property int revision
                     kname: model.label
                     ktip: model.tip
                     kreadonly: !model.writable
@@ -160,8 +187,8 @@ Item {
                     krule_rangeType: model.rangeType
                     krule_rangeMin: model.min
                     krule_rangeMax: model.max
-                    onRevisionChanged: panel._kshowField(intRow, -2147483648)
-                    onKvalueChanged: panel._kedit(intRow, kvalue, false)
+                    function _krefresh() { panel._kshowField(intRow, -2147483648) }
+                    onKvalueChanged: if (!panel._krefreshing) properties.setValue(index, kvalue, false)
                     Component.onCompleted: panel._kshowField(intRow, -2147483648)
                 }
             }
@@ -171,7 +198,6 @@ Item {
                     id: floatRow
                     required property var model
                     required property int index
-                    required property int revision
                     kname: model.label
                     ktip: model.tip
                     kreadonly: !model.writable
@@ -182,8 +208,8 @@ Item {
                     krule_rangeType: model.rangeType
                     krule_rangeMin: model.min
                     krule_rangeMax: model.max
-                    onRevisionChanged: panel._kshowField(floatRow, NaN)
-                    onKvalueChanged: panel._kedit(floatRow, kvalue, false)
+                    function _krefresh() { panel._kshowField(floatRow, NaN) }
+                    onKvalueChanged: if (!panel._krefreshing) properties.setValue(index, kvalue, false)
                     Component.onCompleted: panel._kshowField(floatRow, NaN)
                 }
             }
@@ -193,7 +219,6 @@ Item {
                     id: sliderRow
                     required property var model
                     required property int index
-                    required property int revision
                     kname: model.label
                     ktip: model.tip
                     knameMargin: 12 + 14 * model.depth
@@ -203,8 +228,8 @@ Item {
                     kmax: model.max
                     kstep: model.step
                     kformat: model.digits
-                    onRevisionChanged: if (panel._kcomplete(sliderRow)) panel._kshow(sliderRow, properties.valueAt(index))
-                    onKvalueChanged: panel._kedit(sliderRow, kvalue, true)
+                    function _krefresh() { panel._kshow(sliderRow, properties.valueAt(index)) }
+                    onKvalueChanged: if (!panel._krefreshing) properties.setValue(index, kvalue, true)
                     Component.onCompleted: panel._kshow(sliderRow, properties.valueAt(index))
                 }
             }
@@ -214,15 +239,14 @@ Item {
                     id: stringRow
                     required property var model
                     required property int index
-                    required property int revision
                     kname: model.label
                     ktip: model.tip
                     kreadonly: !model.writable
                     knameMargin: 12 + 14 * model.depth
                     kpanelNameWidth: panel._knameWidth
                     kpanelValueWidth: panel._kvalueWidth
-                    onRevisionChanged: panel._kshowField(stringRow, "")
-                    onKvalueChanged: panel._kedit(stringRow, kvalue, true)
+                    function _krefresh() { panel._kshowField(stringRow, "") }
+                    onKvalueChanged: if (!panel._krefreshing) properties.setValue(index, kvalue, true)
                     Component.onCompleted: panel._kshowField(stringRow, "")
                 }
             }
@@ -232,43 +256,24 @@ Item {
                     id: boolRow
                     required property var model
                     required property int index
-                    required property int revision
                     property bool _kmixed: false
-                    function show() {
-                        if (!panel._kcomplete(boolRow))
-                            return
-                        _kmixed = properties.mixedAt(index)
-                        panel._kshow(boolRow, _kmixed ? false : properties.valueAt(index))
+                    function _krefresh() {
+                        var v = properties.shownValueAt(index)
+                        _kmixed = v === undefined
+                        if (_kmixed && !_kmark)
+                            _kmark = partialMark.createObject(boolRow, { row: boolRow })
+                        panel._kshow(boolRow, _kmixed ? false : v)
                     }
+                    // The partial state over the box, made once the targets disagree.
+                    property Item _kmark: null
                     kname: model.label
                     ktip: model.tip
                     kreadonly: !model.writable
                     knameMargin: 12 + 14 * model.depth
                     kpanelNameWidth: panel._knameWidth
                     kpanelValueWidth: panel._kvalueWidth
-                    onRevisionChanged: show()
-                    onKvalueChanged: panel._kedit(boolRow, kvalue, false)
-                    Component.onCompleted: show()
-
-                    // The partial state over the box while the targets disagree;
-                    // a later child of the row, so drawn above the value cell.
-                    Rectangle {
-                        visible: boolRow._kmixed
-                        x: boolRow.kpanelValueLoader.x + boolRow.kvalueMargin
-                        y: (boolRow.height - height) / 2
-                        width: 16
-                        height: 16
-                        radius: 2
-                        color: KTheme.input_colors4[0]
-                        border.color: KTheme.text_color
-                        Rectangle {
-                            x: 4
-                            y: 7
-                            width: 8
-                            height: 2
-                            color: KTheme.text_color
-                        }
-                    }
+                    onKvalueChanged: if (!panel._krefreshing) properties.setValue(index, kvalue, false)
+                    Component.onCompleted: _krefresh()
                 }
             }
             DelegateChoice {
@@ -277,10 +282,9 @@ Item {
                     id: enumRow
                     required property var model
                     required property int index
-                    required property int revision
-                    function show() {
-                        if (panel._kcomplete(enumRow))
-                            panel._kshow(enumRow, properties.mixedAt(index) ? -1 : model.enumValues.indexOf(properties.valueAt(index)))
+                    function _krefresh() {
+                        var v = properties.shownValueAt(index)
+                        panel._kshow(enumRow, v === undefined ? -1 : model.enumValues.indexOf(v))
                     }
                     kname: model.label
                     ktip: model.tip
@@ -290,9 +294,8 @@ Item {
                     kpanelValueWidth: panel._kvalueWidth
                     koptions: model.enumKeys
                     ktextRole: ""
-                    onRevisionChanged: show()
-                    onKvalueChanged: panel._kedit(enumRow, model.enumValues[kvalue], false)
-                    Component.onCompleted: show()
+                    onKvalueChanged: if (!panel._krefreshing) properties.setValue(index, model.enumValues[kvalue], false)
+                    Component.onCompleted: _krefresh()
                 }
             }
             DelegateChoice {
@@ -301,10 +304,9 @@ Item {
                     id: colourRow
                     required property var model
                     required property int index
-                    required property int revision
-                    function show() {
-                        if (panel._kcomplete(colourRow))
-                            panel._kshow(colourRow, properties.mixedAt(index) ? "#00000000" : properties.valueAt(index))
+                    function _krefresh() {
+                        var v = properties.shownValueAt(index)
+                        panel._kshow(colourRow, v === undefined ? "#00000000" : v)
                     }
                     kname: model.label
                     ktip: model.tip
@@ -313,9 +315,8 @@ Item {
                     knameMargin: 12 + 14 * model.depth
                     kpanelNameWidth: panel._knameWidth
                     kpanelValueWidth: panel._kvalueWidth
-                    onRevisionChanged: show()
-                    onKvalueChanged: panel._kedit(colourRow, kvalue, false)
-                    Component.onCompleted: show()
+                    onKvalueChanged: if (!panel._krefreshing) properties.setValue(index, kvalue, false)
+                    Component.onCompleted: _krefresh()
                 }
             }
             // The head of a group (point, font, flags, sub-object): its value as text.
@@ -325,14 +326,13 @@ Item {
                     id: textRow
                     required property var model
                     required property int index
-                    required property int revision
                     kname: model.label
                     ktip: model.tip
                     kreadonly: true
                     knameMargin: 12 + 14 * model.depth
                     kpanelNameWidth: panel._knameWidth
                     kpanelValueWidth: panel._kvalueWidth
-                    onRevisionChanged: panel._kshowField(textRow, "")
+                    function _krefresh() { panel._kshowField(textRow, "") }
                     Component.onCompleted: panel._kshowField(textRow, "")
                 }
             }

@@ -69,6 +69,24 @@ bool KPropertyModel::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+Qt::ItemFlags KPropertyModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    if (index.isValid() && index.row() < m_rows.size()) {
+        const Entry &e = m_entries.at(m_rows.at(index.row()));
+        if (e.writable && !kparts::isGroup(e.kind))
+            flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool KPropertyModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != ValueRole && role != Qt::EditRole))
+        return false;
+    return setValue(index.row(), value, false);
+}
+
 bool KPropertyModel::setValue(int row, const QVariant &value, bool merge)
 {
     if (row < 0 || row >= m_rows.size()) {
@@ -131,8 +149,12 @@ bool KPropertyModel::setValue(int row, const QVariant &value, bool merge)
     if (changes.isEmpty())
         return false;
     if (m_undoStack) {
+        const QString label = e.part >= 0 ? group->label + QLatin1Char(' ') + e.label : e.label;
         //: Undo text of a property edit; %1 is the property's label
-        const QString text = tr("Change %1").arg(e.part >= 0 ? group->label + QLatin1Char(' ') + e.label : e.label);
+        //% "Change %1"
+        const QString pattern = qtTrId("PropertyChange");
+        // Without a catalogue the id shows, followed by the label as Korel's other texts are.
+        const QString text = pattern.contains(QLatin1String("%1")) ? pattern.arg(label) : pattern + QLatin1Char(' ') + label;
         m_undoStack->push(new KPropertyCommand(text, changes, merge ? m_editSerial : 0));
     }
     return true;

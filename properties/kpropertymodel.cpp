@@ -221,6 +221,15 @@ bool KPropertyModel::mixedAt(int row) const
     return mixed;
 }
 
+QVariant KPropertyModel::shownValueAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    bool mixed = false;
+    const QVariant v = rowValue(m_entries.at(m_rows.at(row)), &mixed);
+    return mixed ? QVariant() : v;
+}
+
 // The Korel input row a panel shows for the entry. The slider and the
 // colour picker take no read-only state, so read-only numbers get a field.
 QString KPropertyModel::editorOf(const Entry &e)
@@ -285,7 +294,9 @@ void KPropertyModel::rebuild()
         }
     }
 
-    const QMetaMethod notified = m_relay->metaObject()->method(m_relay->metaObject()->indexOfSlot("notified()"));
+    // By index: a connection by QMetaMethod checks the signatures again for
+    // each of what may be a thousand properties.
+    const int notified = m_relay->metaObject()->indexOfSlot("notified()");
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries.at(i);
         if (e.part >= 0)
@@ -297,7 +308,7 @@ void KPropertyModel::rebuild()
             auto it = m_notifiers.find(key);
             if (it == m_notifiers.end()) {
                 it = m_notifiers.insert(key, {});
-                connect(t.object.data(), t.property.notifySignal(), m_relay, notified);
+                QMetaObject::connect(t.object.data(), t.property.notifySignalIndex(), m_relay, notified);
             }
             it->append(i);
         }
@@ -318,6 +329,10 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
             m_watched << h;
     }
     const QMetaObject *meta = holders.first()->metaObject();
+    // Most classes (QML objects among them) describe none of their properties.
+    bool classDescribes = false;
+    for (int i = 0; i < meta->classInfoCount() && !classDescribes; ++i)
+        classDescribes = qstrncmp(meta->classInfo(i).name(), kClassInfoPrefix, sizeof(kClassInfoPrefix) - 1) == 0;
     struct Block { double order; QList<Entry> entries; };
     QList<Block> blocks;
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
@@ -348,7 +363,7 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
             continue;
         if (first.isEnumType())
             e.metaEnum = first.enumerator();
-        describe(e, meta, i, prefix);
+        describe(e, meta, classDescribes, i, prefix);
         if (e.hidden)
             continue;
 
@@ -371,7 +386,7 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
                 part.hasRange = false;
                 part.digits = -1;
                 part.step = 0;
-                describe(part, meta, i, prefix);
+                describe(part, meta, classDescribes, i, prefix);
                 if (!part.hidden)
                     block.entries << part;
             }
@@ -411,10 +426,11 @@ void KPropertyModel::addObjectProperties(const QList<QObject *> &holders, const 
     }
 }
 
-void KPropertyModel::describe(Entry &e, const QMetaObject *meta, int declaration, const QByteArray &prefix) const
+void KPropertyModel::describe(Entry &e, const QMetaObject *meta, bool classDescribes, int declaration,
+                              const QByteArray &prefix) const
 {
-    QVariantMap d = m_description.value(QString::fromLatin1(e.path)).toMap();
-    if (d.isEmpty()) {
+    QVariantMap d = m_description.isEmpty() ? QVariantMap() : m_description.value(QString::fromLatin1(e.path)).toMap();
+    if (d.isEmpty() && classDescribes) {
         // A class describes its own properties: the path from the class.
         const QByteArray key = kClassInfoPrefix + e.path.mid(prefix.size());
         const int info = meta->indexOfClassInfo(key.constData());
@@ -554,7 +570,7 @@ void KPropertyModel::propertyNotified(QObject *sender, int signal)
 void KPropertyModel::objectDestroyed(QObject *object)
 {
     m_watched.removeAll(object);
-    m_targets.removeAll(nullptr);
+    const bool wasTarget = m_targets.removeAll(nullptr) > 0;
     // Its rows go at once: nothing may read it from here on.
     for (Entry &e : m_entries) {
         for (Target &t : e.targets) {
@@ -563,7 +579,8 @@ void KPropertyModel::objectDestroyed(QObject *object)
         }
     }
     rebuild();
-    emit targetsChanged();
+    if (wasTarget)
+        emit targetsChanged();
 }
 
 

@@ -85,6 +85,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The value role (or the edit role) writes as setValue() does, as a step of its own.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Writes value into the row's property of every target. A value already
     // held by all writes nothing; one the property does not take is refused
@@ -98,6 +101,9 @@ public:
     // from these when its revision changes.
     Q_INVOKABLE QVariant valueAt(int row) const;
     Q_INVOKABLE bool mixedAt(int row) const;
+    // The value shown, or undefined where the targets disagree: one call
+    // for what a delegate needs on completion.
+    Q_INVOKABLE QVariant shownValueAt(int row) const;
 
     struct Target
     {
@@ -149,7 +155,8 @@ private:
     // The rows of the properties the holders share, as blocks of a head and
     // its parts, parents counted from the start of out.
     void addObjectProperties(const QList<QObject *> &holders, const QByteArray &prefix, QList<Entry> &out, int depth);
-    void describe(Entry &e, const QMetaObject *meta, int declaration, const QByteArray &prefix) const;
+    void describe(Entry &e, const QMetaObject *meta, bool classDescribes, int declaration,
+                  const QByteArray &prefix) const;
     QList<int> filteredRows() const;
     void applyFilter();
     void indexRows();

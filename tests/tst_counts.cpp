@@ -38,7 +38,7 @@ const Budget kBudgets[] = {
     {"KInputBool", 12.02, 9},
     {"KListView", 318.2, 236},
     {"KTableView", 395.2, 242},
-    {"KPropertyPanel", 207.01, 95},
+    {"KPropertyPanel", 203.01, 91},
 };
 
 } // namespace

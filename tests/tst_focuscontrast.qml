@@ -137,10 +137,8 @@ Item {
         function test_contrast(data) {
             var control = createTemporaryObject(data.component, stage, data.props || {})
             verify(control)
-            waitForRendering(control)
             var plain = grabImage(stage)
             keyClick(Qt.Key_Tab)
-            waitForRendering(control)
             var focused = grabImage(stage)
             verify(!focused.equals(plain), "Tab focus shows")
 

@@ -103,7 +103,7 @@ Item {
             if (!data.list)
                 view.model = createTemporaryObject(tableModel, root)
             root.after = createTemporaryObject(afterComponent, root)
-            waitForRendering(view)
+            waitForItemPolished(findFlickable(view))
             return view
         }
         // Whether row i lies wholly inside the view's body.
@@ -150,7 +150,7 @@ Item {
         function test_mouseLeavesTheKeys(data) {
             var view = make(data)
             view.kcurrentRow = 0
-            waitForRendering(view)
+            waitForItemPolished(findFlickable(view))
             var y = view.kheaderHeight + 2.5 * view.krowHeight
             mouseMove(view, 200, y)
             mouseClick(view, 200, y)
@@ -161,7 +161,7 @@ Item {
             keyClick(Qt.Key_Space)
             compare(view.kcurrentRow, 2)
             verify(!selected(view, 2))
-            waitForRendering(view)
+            waitForItemPolished(findFlickable(view))
             verify(sameRow(grabImage(view), clicked, view, 2), "no ring")
         }
         function isInside(item, view) {
@@ -236,13 +236,13 @@ Item {
         function test_focusShows(data) {
             var view = make(data)
             view.kcurrentRow = 1
-            waitForRendering(view)
+            waitForItemPolished(findFlickable(view))
             var plain = grabImage(view)
             keyClick(Qt.Key_Tab)
-            waitForRendering(view)
+            waitForItemPolished(findFlickable(view))
             verify(!sameRow(grabImage(view), plain, view, 1), "keyboard focus shows on the current row")
             start.forceActiveFocus()
-            waitForRendering(view)
+            waitForItemPolished(findFlickable(view))
             verify(sameRow(grabImage(view), plain, view, 1), "and goes with the focus")
         }
         // Whether two grabs of the view agree on every pixel of row i.

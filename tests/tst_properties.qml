@@ -102,7 +102,7 @@ Item {
 
             typeInto(row(panel, "Count"), "12")
             compare(object.count, 12)
-            compare(panel.undoStack.undoText, "Change Count")
+            compare(panel.undoStack.undoText, "PropertyChange Count")
             object.count = 20
             compare(row(panel, "Count").kvalue, 20)
             panel.undoStack.undo()
@@ -329,7 +329,7 @@ Item {
             keyClick("s")
             keyClick("!")
             compare(object.title, "Lamps!")
-            compare(panel.undoStack.undoText, "Change Title")
+            compare(panel.undoStack.undoText, "PropertyChange Title")
             keyClick(Qt.Key_Z, Qt.ControlModifier)
             compare(object.title, "Lamp")
             verify(!panel.undoStack.canUndo)

@@ -2,9 +2,10 @@
 // engine loads the documents: a QTranslator on the catalogue files, or
 // Korel::installTranslator() with a locale, which takes the catalogue the
 // library carries (English for a language Korel has none for). Every one of
-// the six ids is read where a user sees it: an integer and a string input
+// the eight ids is read where a user sees it: an integer and a string input
 // row's tooltips, the colour picker's "more colours" button, the shared
-// colour dialog's title and a notification's message for success and failure.
+// colour dialog's title, a notification's message for success and failure,
+// and a property panel's filter placeholder and the undo text of its edit.
 // Without a catalogue the ids themselves show.
 
 #include <QQmlComponent>
@@ -29,13 +30,15 @@ void TestTranslations::texts_data()
     // A catalogue file's name, or "locale:" and the locale given to the one call.
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QStringList>("expected");
-    // Order: range tip, not-empty tip, picker button, dialog title, success, failure.
+    // Order: range tip, not-empty tip, picker button, dialog title, success,
+    // failure, panel filter, panel undo text.
     const QStringList ids{"Count ValueRange [1, 9]", "Name ValueNotNull ", "MoreColors",
-                          "SelectColor", "SavingSuccess", "SavingFail"};
+                          "SelectColor", "SavingSuccess", "SavingFail", "PropertyFilter", "PropertyChange Count"};
     const QStringList english{"Count Value range [1, 9]", "Name Value must not be empty ", "More colours…",
-                              "Select colour", "Saving succeeded", "Saving failed"};
+                              "Select colour", "Saving succeeded", "Saving failed", "Filter", "Change Count"};
     const QStringList german{"Count Wertebereich [1, 9]", "Name Der Wert darf nicht leer sein ",
-                             "Weitere Farben…", "Farbe wählen", "Saving erfolgreich", "Saving fehlgeschlagen"};
+                             "Weitere Farben…", "Farbe wählen", "Saving erfolgreich", "Saving fehlgeschlagen",
+                             "Filtern", "Count ändern"};
     QTest::newRow("none") << QString() << ids;
     QTest::newRow("en") << "korel_en" << english;
     QTest::newRow("de") << "korel_de" << german;
@@ -97,6 +100,21 @@ void TestTranslations::texts()
     seen << notify->property("knotifyInfo").toString();
     QMetaObject::invokeMethod(notify, "kopenErrorCode", Q_ARG(QVariant, -1), Q_ARG(QVariant, "Saving"));
     seen << notify->property("knotifyInfo").toString();
+
+    QObject *panel = root->findChild<QObject *>("panel");
+    QObject *filter = nullptr;
+    for (QObject *o : panel->findChildren<QObject *>())
+        if (QByteArray(o->metaObject()->className()).startsWith("KTextBox"))
+            filter = o;
+    QVERIFY(filter);
+    seen << filter->property("placeholderText").toString();
+    // An edit of the panel's row, as its editor makes it.
+    QObject *model = panel->property("model").value<QObject *>();
+    bool written = false;
+    QMetaObject::invokeMethod(model, "setValue", Q_RETURN_ARG(bool, written), Q_ARG(int, 0), Q_ARG(QVariant, 4),
+                              Q_ARG(bool, false));
+    QVERIFY(written);
+    seen << panel->property("undoStack").value<QObject *>()->property("undoText").toString();
 
     QCOMPARE(seen, expected);
 }

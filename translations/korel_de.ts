@@ -27,5 +27,15 @@
         <source>Select colour</source>
         <translation>Farbe wählen</translation>
     </message>
+    <message id="PropertyChange">
+        <source>Change %1</source>
+        <extracomment>Undo text of a property edit; %1 is the property&apos;s label</extracomment>
+        <translation>%1 ändern</translation>
+    </message>
+    <message id="PropertyFilter">
+        <source>Filter</source>
+        <extracomment>Placeholder of the field that narrows the rows by name</extracomment>
+        <translation>Filtern</translation>
+    </message>
 </context>
 </TS>

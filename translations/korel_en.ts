@@ -27,5 +27,15 @@
         <source>Select colour</source>
         <translation>Select colour</translation>
     </message>
+    <message id="PropertyChange">
+        <source>Change %1</source>
+        <extracomment>Undo text of a property edit; %1 is the property&apos;s label</extracomment>
+        <translation>Change %1</translation>
+    </message>
+    <message id="PropertyFilter">
+        <source>Filter</source>
+        <extracomment>Placeholder of the field that narrows the rows by name</extracomment>
+        <translation>Filter</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,8 @@
 import QtQuick
 import Korel 1.0
+import Korel.Properties
 
-// Every place one of the six translated texts shows.
+// Every place one of the eight translated texts shows.
 Item {
     width: 400
     height: 300
@@ -31,5 +32,15 @@ Item {
     }
     KPopupNotify {
         objectName: "notify"
+    }
+    // Its filter field's placeholder, and the undo text of an edit.
+    KPropertyPanel {
+        objectName: "panel"
+        x: 400
+        width: 300
+        height: 200
+        target: QtObject {
+            property int count: 1
+        }
     }
 }
