@@ -54,7 +54,15 @@ public:
           m_software(window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
     {
     }
-    ~FaceNode() override { drop(); }
+    ~FaceNode() override
+    {
+        // The corners' nodes draw with this node's materials: they go first.
+        while (QSGNode *child = firstChild()) {
+            removeChildNode(child);
+            delete child;
+        }
+        drop();
+    }
 
     // False where no texture could be made. A node shows one look: for
     // another, the face makes a new node.
@@ -100,24 +108,23 @@ private:
         // and one node for four corners would span the whole face.
         // In the atlas, the disc is a part of a larger texture.
         const QRectF sub = m_texture->normalizedTextureSubRect();
+        // The materials of an Image's node (smooth off), shared by the four
+        // corners, so that a mark drawn on the face batches with the corners
+        // beneath it.
+        m_corners.setTexture(m_texture);
+        m_corners.setFiltering(QSGTexture::Nearest);
+        m_opaqueCorners.setTexture(m_texture);
+        m_opaqueCorners.setFiltering(QSGTexture::Nearest);
+        m_opaqueCorners.setFlag(QSGMaterial::Blending);
         for (const CornerPart &c : parts.corners) {
             auto *g = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
             g->setDrawingMode(QSGGeometry::DrawTriangleStrip);
             const QRectF uv(sub.x() + c.source.x() * sub.width(), sub.y() + c.source.y() * sub.height(),
                             c.source.width() * sub.width(), c.source.height() * sub.height());
             QSGGeometry::updateTexturedRectGeometry(g, c.target, uv);
-            // The materials of an Image's node (smooth off), so that a mark
-            // drawn on the face batches with the corners beneath it.
-            auto *m = new QSGTextureMaterial;
-            m->setTexture(m_texture);
-            m->setFiltering(QSGTexture::Nearest);
-            auto *opaque = new QSGOpaqueTextureMaterial;
-            opaque->setTexture(m_texture);
-            opaque->setFiltering(QSGTexture::Nearest);
-            opaque->setFlag(QSGMaterial::Blending);
-            QSGGeometryNode *node = addGeometry(g, m);
-            node->setOpaqueMaterial(opaque);
-            node->setFlag(QSGNode::OwnsOpaqueMaterial);
+            QSGGeometryNode *node = addGeometry(g, &m_corners);
+            node->setFlag(QSGNode::OwnsMaterial, false);
+            node->setOpaqueMaterial(&m_opaqueCorners);
         }
     }
 
@@ -151,6 +158,8 @@ private:
     QQuickWindow *m_window;
     const bool m_software;
     QSGTexture *m_texture = nullptr;
+    QSGTextureMaterial m_corners;
+    QSGOpaqueTextureMaterial m_opaqueCorners;
     KFaceLook m_look, m_key;
 };
 
