@@ -26,6 +26,7 @@ KInputBase {
         width: parent.width
         height: parent.height
         _kname: root.kname
-        _kdescription: root._kaccessibleDescription
+        // What a reader says after the name, as for every input's editor.
+        _kdescription: root.krule_isInputValid ? root.ktip : qsTrId("Fail") + " " + root.ktip
     }
 }

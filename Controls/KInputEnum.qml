@@ -101,7 +101,7 @@ KInputBase {
             leftPadding: box.mirrored ? 0 : root.kvalueMargin
             rightPadding: box.mirrored ? root.kvalueMargin : 0
             text: box.currentIndex < 0 ? "" : box.displayText
-            color: root._ktextColor(box)
+            color: box.enabled ? KTheme.text_color : KTheme.text_color_disabled
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }

@@ -17,7 +17,7 @@ KInputBase {
     property double krule_rangeMax: 0
 
     function model2view() {
-        field.kshow()
+        Parts.inputs.show(field)
     }
 
     function init(v) {
@@ -32,8 +32,10 @@ KInputBase {
     _kaccessibleEditor: field
 
     Component.onCompleted: {
+        field.parent = kpanelValueLoader
         model2view()
-        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, field.ktextOf))
+        //% "Value range"
+        Parts.inputs.explainRange(root, field, qsTrId("ValueRange"))
     }
 
     NumberField {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Number chosen with a slider, the current number shown beside it. The
 // slider's value is the value itself; range and step are the slider's own.
@@ -56,7 +57,7 @@ KInputBase {
             x: parent.width - width
             y: (height - implicitHeight) / 2
             color: "#ffffff"
-            text: root._kfixed(slider.value, root.kformat)
+            text: Parts.inputs.fixed(slider.value, root.kformat)
         }
     }
 }

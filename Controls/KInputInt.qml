@@ -15,14 +15,14 @@ KInputBase {
     property int krule_rangeMax: 0
 
     function model2view() {
-        field.kshow()
+        Parts.inputs.show(field)
     }
 
     // The property would wrap, or zero, what no 32-bit integer holds.
     function init(v) {
         if (v === kvalue)
             return
-        if (isNaN(_knumber(v, true))) {
+        if (isNaN(Parts.inputs.number(v, true))) {
             console.warn("KInputInt: init(" + v + ") refused: kvalue takes 32-bit integers; it keeps " + kvalue)
             return
         }
@@ -35,8 +35,10 @@ KInputBase {
     _kaccessibleEditor: field
 
     Component.onCompleted: {
+        field.parent = kpanelValueLoader
         model2view()
-        _kexplainRule(_krangeSentence(krule_rangeType, krule_rangeMin, krule_rangeMax, field.ktextOf))
+        //% "Value range"
+        Parts.inputs.explainRange(root, field, qsTrId("ValueRange"))
     }
 
     NumberField {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Korel.impl
 
 // Free text property input: the field shows the value and writes it back on
 // every keystroke; the value may be required to be non-empty.
@@ -31,30 +32,21 @@ KInputBase {
     property bool _kwriting: false
 
     // Shows the value in the field, cut to its limit, with one word when cut.
-    function _kshow() {
-        if (_kwriting)
-            return
-        var max = field.maximumLength
-        var cut = kvalue.length > max
-        _ktail = cut ? kvalue.substring(max) : ""
-        field.text = cut ? kvalue.substring(0, max) : kvalue
-        if (cut)
-            console.warn("KInputString: kvalue of " + kvalue.length + " characters is longer than kmaximumLength ("
-                         + max + "); the field shows the first " + max + ", kvalue keeps them all")
-    }
-
-    onKvalueChanged: _kshow()
+    onKvalueChanged: Parts.inputs.showText(root, field)
 
     _kaccessibleEditor: field
 
     Component.onCompleted: {
         field.parent = kpanelValueLoader
-        // A value given with the input may have come before the field's limit.
+        // The field shows the value only in the value cell, so that its text
+        // is laid out once; a value given with the input may also have come
+        // before the field's limit.
         if (field.text + _ktail !== kvalue)
-            _kshow()
+            Parts.inputs.showText(root, field)
         model2view()
         //% "Value must not be empty"
-        _kexplainRule(krule_notNull ? qsTrId("ValueNotNull") + " " : "")
+        if (krule_notNull)
+            ktip = ktip + " " + qsTrId("ValueNotNull") + " "
     }
 
     TextField {
@@ -65,13 +57,14 @@ KInputBase {
         readOnly: root.kreadonly
         verticalAlignment: TextInput.AlignVCenter
         leftPadding: root.kvalueMargin
-        color: root._ktextColor(field)
+        color: enabled ? KTheme.text_color : KTheme.text_color_disabled
         selectByMouse: true
         wrapMode: TextInput.Wrap
         autoScroll: true
         selectedTextColor: KTheme.color_info_light_5
+        // Index 2 stands for focus here, not pressing.
         background: Rectangle {
-            color: root._kfieldColor(field)
+            color: KTheme.input_colors4[!field.enabled ? 3 : field.focus ? 2 : field.hovered ? 1 : 0]
         }
 
         // Every keystroke writes the value: the field's text and the tail it
@@ -81,7 +74,7 @@ KInputBase {
             root.kvalue = text + root._ktail
             root._kwriting = false
         }
-        onMaximumLengthChanged: root._kshow()
+        onMaximumLengthChanged: Parts.inputs.showText(root, field)
 
         // Judged on changes only: a field that starts empty shows as valid
         // until the user has touched it.

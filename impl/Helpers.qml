@@ -29,4 +29,19 @@ QtObject {
         if (press)
             a.pressAction.connect(press)
     }
+
+    // Gives an editor that stands for a whole row the row's `name` and
+    // `description` (functions returning the texts, kept as bindings). Text
+    // fields put their placeholder text into the description when
+    // accessibility comes on; the row's description is what a reader wants.
+    function describe(item, name, description) {
+        expose(item, Accessible.NoRole, name)
+        var a = item.Accessible
+        var keep = function() {
+            if (a.description !== description())
+                a.description = Qt.binding(description)
+        }
+        keep()
+        a.descriptionChanged.connect(keep)
+    }
 }

@@ -1,5 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import "qrc:/Controls"
+import Korel.impl
 
 // The text field of KInputInt and KInputFloat, moved into the input's value
 // cell on completion: the rule judges its text on every change, and the
@@ -26,80 +28,21 @@ TextField {
     property bool kfixedUp: false
     property bool khearsReturn: false
 
-    // In the value cell from the start: moved there on the input's
-    // completion, it would lay itself out twice.
-    parent: kinput.kpanelValueLoader
-    // The number as the field writes it: in decimal, or with the input's
-    // kformat digits after the point.
-    function ktextOf(v) {
-        return kinteger ? String(v) : kinput._kfixed(v, kinput.kformat)
-    }
-
-    // Shows the input's value. The text may be rounded (1.0 for 1.04), or
-    // show this value already, set before the rule's settings were: the rule
-    // judges the value held, here too, so a value outside the range never
-    // shows as valid.
-    function kshow() {
-        text = ktextOf(kinput.kvalue)
-        edited = false
-        kinput._kjudgeRange(kinput.krule_rangeType, kinput.kvalue, kinput.krule_rangeMin, kinput.krule_rangeMax)
-    }
-
-    // The locale the text is read in: the validator's, where the
-    // application gave one with a locale, else the application's.
-    function klocale() {
-        return validator && typeof validator.locale === "string" && validator.locale !== ""
-            ? Qt.locale(validator.locale) : Qt.locale()
-    }
-
-    // Text the value cannot take: it stays in the field, framed red, with
-    // one word, and the value stays as it was.
-    function krefuse(why) {
-        refused = true
-        kinput.krule_isInputValid = false
-        console.warn(String(kinput).replace(/[_(].*/, "") + ": \"" + text + "\" " + why + "; kvalue keeps " + kinput.kvalue)
-    }
-
-    // Read as the field shows numbers, else as the locale writes them; text
-    // that is neither, or outside the validator's range, stays to be mended,
-    // and the value stays too.
-    function kfinish() {
-        // Nothing typed leaves the value alone (and keeps a fraction exact
-        // that the text shows rounded).
-        if (!edited)
-            return
-        edited = false
-        var locale = klocale()
-        var v = kinput._knumber(text, kinteger, locale)
-        if (isNaN(v)) {
-            krefuse("is no " + (kinteger ? "32-bit integer" : "number") + " (locale " + locale.name + ")")
-            return
-        }
-        if (validator && typeof validator.bottom === "number" && !(v >= validator.bottom && v <= validator.top)) {
-            krefuse("is outside kvalidator's range [" + validator.bottom + ", " + validator.top + "]")
-            return
-        }
-        kinput.kvalue = v
-        // A fraction an integer value truncated gives way to the value held.
-        if (kinput.kvalue !== v)
-            kinput.model2view()
-    }
-
     // Return on text the validator does not take is finished here: the
     // field would first rewrite it by the validator and read another number.
     // Heard only with a validator: most fields have none, and the key
     // handlers would cost every field two objects.
-    function kreturn(event) {
-        event.accepted = !acceptableInput
-        if (event.accepted)
-            kfinish()
-    }
     function khearReturn() {
         if (!validator || khearsReturn)
             return
         khearsReturn = true
-        Keys.returnPressed.connect(kreturn)
-        Keys.enterPressed.connect(kreturn)
+        var finish = function(event) {
+            event.accepted = !field.acceptableInput
+            if (event.accepted)
+                Parts.inputs.store(field)
+        }
+        Keys.returnPressed.connect(finish)
+        Keys.enterPressed.connect(finish)
     }
 
     width: parent.width
@@ -107,20 +50,17 @@ TextField {
     readOnly: kinput.kreadonly
     verticalAlignment: TextInput.AlignVCenter
     leftPadding: kinput.kvalueMargin
-    color: kinput._ktextColor(field)
+    color: enabled ? KTheme.text_color : KTheme.text_color_disabled
+    // Index 2 stands for focus here, not pressing.
     background: Rectangle {
-        color: field.kinput._kfieldColor(field)
+        color: KTheme.input_colors4[!field.enabled ? 3 : field.focus ? 2 : field.hovered ? 1 : 0]
     }
 
+    // What it shows, judges and stores: the input rows' shared rules.
     onTextChanged: {
         if (!kfixedUp)
             ktyped = text
-        if (refused) {
-            refused = false
-            kinput.krule_isInputValid = true
-        }
-        kinput._kjudgeRange(kinput.krule_rangeType, kinput._knumber(text, false, klocale()),
-                            kinput.krule_rangeMin, kinput.krule_rangeMax)
+        Parts.inputs.judgeText(field)
     }
     // The user types only into the focused field: an edit without focus is
     // the validator's rewrite on focus loss, taken back when editing finishes.
@@ -134,7 +74,7 @@ TextField {
             kfixedUp = false
             text = ktyped
         }
-        kfinish()
+        Parts.inputs.store(field)
     }
     // Focus left text the validator neither takes nor rewrites: the field
     // finishes no editing then, and the text is judged here.
@@ -142,7 +82,7 @@ TextField {
         if (activeFocus)
             khearReturn()
         else
-            kfinish()
+            Parts.inputs.store(field)
     }
     onValidatorChanged: khearReturn()
 }

@@ -38,12 +38,23 @@ QQmlComponent *KParts::component(const QString &name)
 
 QJSValue KParts::views()
 {
-    if (m_views.isUndefined()) {
-        m_views = m_engine->importModule(QStringLiteral(":/qt-project.org/imports/Korel/impl/views.mjs"));
-        if (m_views.isError())
-            qWarning().noquote() << "Korel.impl: the views' rules did not load:" << m_views.toString();
+    return module(m_views, "views.mjs", "the views' rules");
+}
+
+QJSValue KParts::inputs()
+{
+    return module(m_inputs, "inputs.mjs", "the input rows' rules");
+}
+
+// One of this module's script modules, loaded on first use.
+QJSValue KParts::module(QJSValue &loaded, const char *file, const char *what)
+{
+    if (loaded.isUndefined()) {
+        loaded = m_engine->importModule(QStringLiteral(":/qt-project.org/imports/Korel/impl/") + QLatin1String(file));
+        if (loaded.isError())
+            qWarning().noquote() << "Korel.impl:" << what << "did not load:" << loaded.toString();
     }
-    return m_views;
+    return loaded;
 }
 
 bool KParts::alive(QObject *object)

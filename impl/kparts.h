@@ -19,6 +19,8 @@ class KParts : public QObject
     // The rules the list and the table view share (views.mjs), loaded on
     // first use.
     Q_PROPERTY(QJSValue views READ views CONSTANT FINAL)
+    // The rules the property input rows share (inputs.mjs), the same way.
+    Q_PROPERTY(QJSValue inputs READ inputs CONSTANT FINAL)
 public:
     explicit KParts(QQmlEngine *engine, QObject *parent = nullptr);
     static KParts *create(QQmlEngine *engine, QJSEngine *);
@@ -31,9 +33,13 @@ public:
     // deleted, its context already cleared.
     Q_INVOKABLE static bool alive(QObject *object);
     QJSValue views();
+    QJSValue inputs();
 
 private:
     QQmlEngine *m_engine;
     QHash<QString, QQmlComponent *> m_components;
+    QJSValue module(QJSValue &loaded, const char *file, const char *what);
+
     QJSValue m_views;
+    QJSValue m_inputs;
 };

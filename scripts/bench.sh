@@ -6,6 +6,8 @@
 #   scripts/bench.sh --renderer rhi      the RHI's OpenGL renderer on xcb under Xvfb (Mesa's llvmpipe),
 #                                        with the render batches of 200 instances per side
 #   scripts/bench.sh --quick --only KButton,cold
+#   scripts/bench.sh --style-cost        every styled control under Korel.Style against Basic (korel-bench-style:
+#                                        instructions, objects and items per instance; --only NAMES, --jobs J, --list)
 # Other arguments go to korel-bench (--quick, --reps R, --only NAMES, --no-cold, --instructions,
 # --engine application|plain, --jobs J, --renderer software|rhi, --detail, --list, --try NAME=FILE).
 set -euo pipefail
@@ -20,6 +22,12 @@ fi
 
 # shellcheck source=setup.sh
 source "$top/scripts/setup.sh"
+program=korel-bench
+if [ "${1:-}" = "--style-cost" ]; then
+    shift
+    program=korel-bench-style
+    korel_install "${korel_bench_packages[@]}"
+fi
 rhi=
 previous=
 for arg in "$@"; do
@@ -40,4 +48,4 @@ if [ -n "$rhi" ]; then
     exec xvfb-run -a -s "-screen 0 1600x1200x24" "$build/bench/korel-bench" "$@"
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-exec "$build/bench/korel-bench" "$@"
+exec "$build/bench/$program" "$@"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Korel 1.0
+import Korel.impl
 
 // A default button is the theme's default scheme, a highlighted one the
 // primary scheme and a flat one the plain scheme. The label is drawn in
@@ -41,20 +42,23 @@ T.Button {
         color: control.palette.buttonText
     }
 
-    background: Rectangle {
+    // KButton's face: radius 2 and a 1 px border, drawn from an image
+    // shared by all faces of one look.
+    background: Face {
         implicitWidth: 100
         implicitHeight: 40
+        radius: 2
         color: !control.enabled ? (control.highlighted ? KTheme.color_primary_dark_5 : KTheme.button_disabled_background_color)
              : control.highlighted ? (control.down || control.checked ? KTheme.color_primary_light_2
                                       : control.hovered ? KTheme.color_primary_dark_3 : KTheme.color_primary)
              : control.flat || !(control.down || control.checked || control.hovered) ? KTheme.button_default_background_color
              : KTheme.color_primary_dark_9
         // The focus frame in the colour of the Korel buttons' own.
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? KTheme.color_primary_light_3
-                    : control.highlighted ? color
-                    : !control.enabled ? KTheme.button_disabled_border_color
-                    : control.down || control.checked || control.flat && control.hovered ? KTheme.color_primary
-                    : control.hovered ? KTheme.color_primary_dark_7 : KTheme.button_default_border_color
+        borderWidth: control.visualFocus ? 2 : 1
+        borderColor: control.visualFocus ? KTheme.color_primary_light_3
+                   : control.highlighted ? color
+                   : !control.enabled ? KTheme.button_disabled_border_color
+                   : control.down || control.checked || control.flat && control.hovered ? KTheme.color_primary
+                   : control.hovered ? KTheme.color_primary_dark_7 : KTheme.button_default_border_color
     }
 }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import Korel 1.0
+import Korel.impl
 
-// KCheckBox's look: a white box with a square mark in the primary colour.
+// KCheckBox's look: a white rounded box with a rounded mark in the primary colour.
 T.CheckBox {
     id: control
 
@@ -17,7 +18,7 @@ T.CheckBox {
     spacing: 6
 
     // Kept in step with CheckDelegate.qml.
-    indicator: Rectangle {
+    indicator: Face {
         implicitWidth: 28
         implicitHeight: 28
 
@@ -25,14 +26,16 @@ T.CheckBox {
         y: control.topPadding + (control.availableHeight - height) / 2
         color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
              : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
-        border.width: control.visualFocus ? 2 : 0
-        border.color: KTheme.color_primary_light_3
+        radius: 3
+        borderWidth: control.visualFocus ? 2 : 0
+        borderColor: KTheme.color_primary_light_3
 
-        Rectangle {
+        Face {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             width: 16
             height: control.checkState === Qt.PartiallyChecked ? 4 : 16
+            radius: 2
             color: control.enabled ? KTheme.color_primary : KTheme.border_color
             visible: control.checkState !== Qt.Unchecked
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import Korel 1.0
+import Korel.impl
 
 T.CheckDelegate {
     id: control
@@ -35,7 +36,7 @@ T.CheckDelegate {
     }
 
     // Kept in step with CheckBox.qml.
-    indicator: Rectangle {
+    indicator: Face {
         implicitWidth: 28
         implicitHeight: 28
 
@@ -45,12 +46,14 @@ T.CheckDelegate {
         // The check box's colours.
         color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
              : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
+        radius: 3
 
-        Rectangle {
+        Face {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             width: 16
             height: control.checkState === Qt.PartiallyChecked ? 4 : 16
+            radius: 2
             color: control.enabled ? KTheme.color_primary : KTheme.border_color
             visible: control.checkState !== Qt.Unchecked
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Korel 1.0
+import Korel.impl
 
 T.DelayButton {
     id: control
@@ -52,15 +53,19 @@ T.DelayButton {
         }
     }
 
-    background: Rectangle {
+    // KButton's face, as the push button's.
+    background: Face {
         implicitWidth: 100
         implicitHeight: 40
+        radius: 2
         color: KTheme._button0.bg[!control.enabled ? 3 : control.down ? 2 : control.hovered ? 1 : 0]
-        border.color: control.visualFocus ? KTheme.color_primary_light_3 : KTheme._button0.bo[!control.enabled ? 3 : control.down ? 2 : control.hovered ? 1 : 0]
-        border.width: control.visualFocus ? 2 : 1
+        borderColor: control.visualFocus ? KTheme.color_primary_light_3 : KTheme._button0.bo[!control.enabled ? 3 : control.down ? 2 : control.hovered ? 1 : 0]
+        borderWidth: control.visualFocus ? 2 : 1
 
         PaddedRectangle {
             padding: control.visualFocus ? 2 : 0
+            radius: 2
+            visible: control.progress > 0
             width: control.progress * parent.width
             height: parent.height
             color: KTheme.form_colors4[3]

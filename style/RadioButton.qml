@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Korel 1.0
+import Korel.impl
 
 // The check box's colours on a round indicator.
 T.RadioButton {
@@ -17,7 +18,7 @@ T.RadioButton {
     spacing: 6
 
     // Kept in step with RadioDelegate.qml.
-    indicator: Rectangle {
+    indicator: Face {
         implicitWidth: 28
         implicitHeight: 28
 
@@ -26,10 +27,10 @@ T.RadioButton {
         radius: width / 2
         color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
              : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
-        border.width: control.visualFocus ? 2 : 0
-        border.color: KTheme.color_primary_light_3
+        borderWidth: control.visualFocus ? 2 : 0
+        borderColor: KTheme.color_primary_light_3
 
-        Rectangle {
+        Face {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             width: 16

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Korel 1.0
+import Korel.impl
 
 T.RadioDelegate {
     id: control
@@ -35,7 +36,7 @@ T.RadioDelegate {
     }
 
     // Kept in step with RadioButton.qml.
-    indicator: Rectangle {
+    indicator: Face {
         implicitWidth: 28
         implicitHeight: 28
 
@@ -47,7 +48,7 @@ T.RadioDelegate {
         color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7
              : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
 
-        Rectangle {
+        Face {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             width: 16

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Korel 1.0
+import Korel.impl
 
 T.RoundButton {
     id: control
@@ -32,15 +33,17 @@ T.RoundButton {
         color: control.icon.color
     }
 
-    background: Rectangle {
+    // A Face: one shared image per size and colours, not a circle
+    // painted for every button.
+    background: Face {
         implicitWidth: 40
         implicitHeight: 40
         radius: control.radius
         color: (control.highlighted ? KTheme._button1 : control.flat ? KTheme._button6 : KTheme._button0)
                .bg[!control.enabled ? 3 : control.down || control.checked ? 2 : control.hovered ? 1 : 0]
-        border.color: control.visualFocus ? KTheme.color_primary_light_3
-                    : (control.highlighted ? KTheme._button1 : control.flat ? KTheme._button6 : KTheme._button0)
-                      .bo[!control.enabled ? 3 : control.down || control.checked ? 2 : control.hovered ? 1 : 0]
-        border.width: control.visualFocus ? 2 : 1
+        borderColor: control.visualFocus ? KTheme.color_primary_light_3
+                   : (control.highlighted ? KTheme._button1 : control.flat ? KTheme._button6 : KTheme._button0)
+                     .bo[!control.enabled ? 3 : control.down || control.checked ? 2 : control.hovered ? 1 : 0]
+        borderWidth: control.visualFocus ? 2 : 1
     }
 }

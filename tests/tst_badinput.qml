@@ -271,7 +271,7 @@ Item {
                              }
                              compare(input.kvalue, c[3] === null ? 2 : c[3])
                              compare(input.krule_isInputValid, c[3] !== null, "the red frame shows a refused text")
-                             compare(fieldIn(input).text, c[3] === null ? c[0] : fieldIn(input).ktextOf(c[3]),
+                             compare(fieldIn(input).text, c[3] === null ? c[0] : Number(c[3]).toFixed(input.kformat),
                                      "the field shows what was typed or the value held")
                          } }
             })

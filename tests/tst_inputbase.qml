@@ -302,5 +302,65 @@ Item {
             waitForRendering(frame)
             compare(pixel(104, 116), "#00ff00")
         }
+            // ---- the module's inputs keep the derived-input contract ----------
+
+        // An input of the module, declared with `props`, that logs its
+        // completion: "move" when its editor arrives in the value cell (with
+        // what the editor shows then, `shown` read off the editor `e`), "tip"
+        // when the rule's sentence is appended (with the validity judged by
+        // then).
+        function makeLogged(type, props, shown) {
+            var input = createTemporaryQmlObject(
+                'import QtQuick 2.12; import Korel 1.0; ' + type + ' { id: probe; ' + props + '\n'
+                + '    property var steps: []; property var editorAtMove\n'
+                + '    function shown(e) { return ' + shown + ' }\n'
+                + '    onKtipChanged: steps.push("tip " + krule_isInputValid)\n'
+                + '    Connections { target: probe.kpanelValueLoader; function onChildrenChanged() {\n'
+                + '        probe.editorAtMove = probe.kpanelValueLoader.children[0]\n'
+                + '        probe.steps.push("move " + probe.shown(probe.editorAtMove)) } } }', frame, "contract")
+            verify(input)
+            return input
+        }
+
+        function test_completionOrder_data() {
+            var text = "e.text"
+            return [
+                // A text field's text is set once, in the cell: model2view
+                // runs after the move, and the rule has judged the value when
+                // the tip is composed. Editors refreshed on every change of
+                // kvalue show a declared value before the move.
+                { tag: "KInputInt", props: "kvalue: 12; krule_rangeType: 3; krule_rangeMin: 1; krule_rangeMax: 9",
+                  shown: text, steps: ["move ", "tip false"], value: "12", tip: " ValueRange [1, 9]" },
+                { tag: "KInputFloat", props: "kvalue: 2.5; kformat: 2; krule_rangeType: 1; krule_rangeMin: 0",
+                  shown: text, steps: ["move ", "tip true"], value: "2.50", tip: " ValueRange [0.00, +\u221E)" },
+                { tag: "KInputString", props: "kvalue: \"Text\"; krule_notNull: true",
+                  shown: text, steps: ["move ", "tip true"], value: "Text", tip: " ValueNotNull " },
+                { tag: "KInputFloatSlider", props: "kmax: 10; kvalue: 3",
+                  shown: "e.children[0].value", steps: ["move 3"], value: 3, tip: "" },
+                { tag: "KInputBool", props: "kvalue: true",
+                  shown: "e.children[0].checked", steps: ["move true"], value: true, tip: "" },
+                { tag: "KInputEnum", props: "koptions: [\"a\", \"b\", \"c\"]; ktextRole: \"\"; kvalue: 2",
+                  shown: "e.currentIndex", value: 2, tip: "" },
+                { tag: "KInputColor", props: "kvalue: \"#336699\"",
+                  shown: "String(e.kcolor)", steps: ["move #336699"], value: "#336699", tip: "" }
+            ]
+        }
+
+        function test_completionOrder(data) {
+            var input = makeLogged(data.tag, data.props, data.shown)
+            // Declared in the row, moved into the value cell, sized to it.
+            var editor = input.kpanelValueLoader.children[0]
+            compare(input.kpanelValueLoader.children.length, 1)
+            compare(input.editorAtMove, editor)
+            compare(editor.parent, input.kpanelValueLoader)
+            compare(editor.width, 100)
+            compare(editor.height, 32)
+            if (data.steps)
+                compare(input.steps, data.steps)
+            else
+                compare(input.steps[0].indexOf("move"), 0)
+            compare(input.shown(editor), data.value)
+            compare(input.ktip, data.tip)
+        }
     }
 }

@@ -9,6 +9,7 @@
 // The static plugins are linked in; this names them to the engine.
 Q_IMPORT_QML_PLUGIN(KorelPlugin)
 Q_IMPORT_QML_PLUGIN(KorelPropertiesPlugin)
+Q_IMPORT_QML_PLUGIN(KorelStylePlugin)
 #endif
 
 int main(int argc, char *argv[])
