@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import Korel 1.0
+import Korel.impl
 
 T.Switch {
     id: control
@@ -28,15 +29,16 @@ T.Switch {
         padding: (height - 16) / 2
         color: !control.enabled ? KTheme.border_color_light : control.checked ? KTheme.color_primary : KTheme.border_color_darker
 
-        Rectangle {
+        // The handle as a Face: one shared image per look.
+        Face {
             x: Math.max(0, Math.min(parent.width - width, control.visualPosition * parent.width - (width / 2)))
             y: (parent.height - height) / 2
             width: 28
             height: 28
             radius: 16
             color: !control.enabled ? KTheme.text_color_disabled : control.down ? KTheme.color_primary_light_7 : control.hovered ? KTheme.color_primary_light_9 : KTheme.color_white
-            border.width: control.visualFocus ? 2 : 1
-            border.color: control.visualFocus ? KTheme.color_primary_light_3 : KTheme.border_color_darker
+            borderWidth: control.visualFocus ? 2 : 1
+            borderColor: control.visualFocus ? KTheme.color_primary_light_3 : KTheme.border_color_darker
 
             Behavior on x {
                 enabled: !control.down
