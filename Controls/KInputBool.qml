@@ -65,6 +65,8 @@ KInputBase {
                     x: (parent.width - width) / 2
                     y: (parent.height - height) / 2
                     source: "qrc:/Controls/Icons/check.svg"
+                    // Drawn at its own size; unsmoothed it batches with the box's corners.
+                    smooth: false
                     visible: check.checked
                 }
             }

@@ -13,5 +13,7 @@ Image {
     width: 16
     height: 16
     sourceSize: Qt.size(16, 16)
+    // Drawn at its own size; unsmoothed it batches with the box's corners.
+    smooth: false
     source: "qrc:/Controls/Icons/check.svg"
 }

@@ -14,20 +14,27 @@
 
 namespace {
 
-// Rectangles of one colour as two triangles each, the colour per vertex
-// (premultiplied), so that faces of different colours still share a batch.
+// Rectangles of one colour in one triangle strip, joined by degenerate
+// triangles, the colour per vertex (premultiplied): drawn as a Rectangle's
+// node is, so faces of different colours and plain rectangles share a batch.
 QSGGeometry *rectangles(const QList<QRectF> &rects, QRgb color)
 {
-    auto *g = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), int(rects.size()) * 6);
-    g->setDrawingMode(QSGGeometry::DrawTriangles);
+    const int n = int(rects.size());
+    auto *g = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), n * 6 - 2);
+    g->setDrawingMode(QSGGeometry::DrawTriangleStrip);
     const QRgb p = qPremultiply(color);
     const uchar r = qRed(p), gr = qGreen(p), b = qBlue(p), a = qAlpha(p);
     QSGGeometry::ColoredPoint2D *v = g->vertexDataAsColoredPoint2D();
-    for (const QRectF &rc : rects) {
+    for (int i = 0; i < n; ++i) {
+        const QRectF &rc = rects.at(i);
         const float l = rc.left(), t = rc.top(), rt = rc.right(), bt = rc.bottom();
-        v[0].set(l, t, r, gr, b, a); v[1].set(rt, t, r, gr, b, a); v[2].set(l, bt, r, gr, b, a);
-        v[3].set(rt, t, r, gr, b, a); v[4].set(rt, bt, r, gr, b, a); v[5].set(l, bt, r, gr, b, a);
-        v += 6;
+        if (i > 0)
+            (v++)->set(l, t, r, gr, b, a);
+        v[0].set(l, t, r, gr, b, a); v[1].set(rt, t, r, gr, b, a);
+        v[2].set(l, bt, r, gr, b, a); v[3].set(rt, bt, r, gr, b, a);
+        v += 4;
+        if (i + 1 < n)
+            (v++)->set(rt, bt, r, gr, b, a);
     }
     return g;
 }
@@ -47,7 +54,15 @@ public:
           m_software(window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
     {
     }
-    ~FaceNode() override { drop(); }
+    ~FaceNode() override
+    {
+        // The corners' nodes draw with this node's materials: they go first.
+        while (QSGNode *child = firstChild()) {
+            removeChildNode(child);
+            delete child;
+        }
+        drop();
+    }
 
     // False where no texture could be made. A node shows one look: for
     // another, the face makes a new node.
@@ -93,16 +108,23 @@ private:
         // and one node for four corners would span the whole face.
         // In the atlas, the disc is a part of a larger texture.
         const QRectF sub = m_texture->normalizedTextureSubRect();
+        // The materials of an Image's node (smooth off), shared by the four
+        // corners, so that a mark drawn on the face batches with the corners
+        // beneath it.
+        m_corners.setTexture(m_texture);
+        m_corners.setFiltering(QSGTexture::Nearest);
+        m_opaqueCorners.setTexture(m_texture);
+        m_opaqueCorners.setFiltering(QSGTexture::Nearest);
+        m_opaqueCorners.setFlag(QSGMaterial::Blending);
         for (const CornerPart &c : parts.corners) {
             auto *g = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
             g->setDrawingMode(QSGGeometry::DrawTriangleStrip);
             const QRectF uv(sub.x() + c.source.x() * sub.width(), sub.y() + c.source.y() * sub.height(),
                             c.source.width() * sub.width(), c.source.height() * sub.height());
             QSGGeometry::updateTexturedRectGeometry(g, c.target, uv);
-            auto *m = new QSGTextureMaterial;
-            m->setTexture(m_texture);
-            m->setFiltering(QSGTexture::Nearest);
-            addGeometry(g, m);
+            QSGGeometryNode *node = addGeometry(g, &m_corners);
+            node->setFlag(QSGNode::OwnsMaterial, false);
+            node->setOpaqueMaterial(&m_opaqueCorners);
         }
     }
 
@@ -116,13 +138,14 @@ private:
         addGeometry(rectangles(rects, color), m);
     }
 
-    void addGeometry(QSGGeometry *g, QSGMaterial *m)
+    QSGGeometryNode *addGeometry(QSGGeometry *g, QSGMaterial *m)
     {
         auto *node = new QSGGeometryNode;
         node->setGeometry(g);
         node->setMaterial(m);
         node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
         appendChildNode(node);
+        return node;
     }
 
     void drop()
@@ -135,6 +158,8 @@ private:
     QQuickWindow *m_window;
     const bool m_software;
     QSGTexture *m_texture = nullptr;
+    QSGTextureMaterial m_corners;
+    QSGOpaqueTextureMaterial m_opaqueCorners;
     KFaceLook m_look, m_key;
 };
 

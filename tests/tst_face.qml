@@ -17,6 +17,7 @@ Item {
 
     Component { id: rectangle; Rectangle { } }
     Component { id: face; Face { } }
+    Component { id: mark; Image { source: "qrc:/Controls/Icons/check.svg"; sourceSize: Qt.size(16, 16) } }
 
     TestCase {
         name: "Face"
@@ -64,6 +65,9 @@ Item {
                 { tag: "select box", w: 16, h: 16, radius: 2, border: 1, color: "#00000000", borderColor: "#e5eaf3" },
                 { tag: "focused select box", w: 16, h: 16, radius: 2, border: 2, color: "#409eff", borderColor: "#79bbff" },
                 { tag: "checked select box", w: 16, h: 16, radius: 2, border: 0, color: "#4087f0", borderColor: "#e5eaf3" },
+                // The check mark drawn unsmoothed on a face, as the boxes draw it
+                // (so it batches with the corners), is the smoothed one on a Rectangle.
+                { tag: "checked select box with mark", w: 16, h: 16, radius: 2, border: 0, color: "#4087f0", borderColor: "#e5eaf3", mark: true },
                 // Geometry at its limits.
                 { tag: "radius over border", w: 60, h: 30, radius: 8, border: 3, color: "#303040", borderColor: "#f0f0f0" },
                 { tag: "border over radius", w: 60, h: 30, radius: 2, border: 5, color: "#303040", borderColor: "#f0f0f0" },
@@ -79,9 +83,13 @@ Item {
 
         function test_samePixels(data) {
             var r = createTemporaryObject(rectangle, left, look(data, true))
+            if (data.mark)
+                verify(createTemporaryObject(mark, r))
             for (var grouped of [false, true]) {
                 var f = createTemporaryObject(face, right, look(data, grouped))
                 verify(r && f)
+                if (data.mark)
+                    verify(createTemporaryObject(mark, f, { smooth: false }))
                 compareShapes(r, f, grouped ? "border.*" : "borderWidth, borderColor")
                 f.destroy()
             }
